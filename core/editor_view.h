@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "colour.h"
+
+// Everything the editor needs from its window. Whenever the selector's position changes, for
+// whatever reason, the view calls the editor's VScroll1_Change before the call that moved it
+// returns, exactly once per change, and never for a position that did not change; a range that
+// leaves the position outside moves it to the nearest end, and that move notifies too.
+class EditorView {
+public:
+    virtual ~EditorView() = default;
+
+    // Plots a 4-pixel point centred on (x, y) at once, over whatever was there.
+    virtual void plotPoint(double x, double y, Colour colour) = 0;
+    virtual Colour backgroundColour() const = 0;
+
+    virtual void setStatus(const std::string& text) = 0;
+    virtual void setBrushCaption(const std::string& text) = 0;
+    virtual void setBrushColour(Colour colour) = 0;
+
+    virtual void setSelectorMin(std::int16_t value) = 0;
+    virtual void setSelectorMax(std::int16_t value) = 0;
+    virtual std::int16_t selectorMax() const = 0;
+    virtual void setSelectorLargeChange(std::int16_t step) = 0;
+    virtual void setSelectorSmallChange(std::int16_t step) = 0;
+    virtual std::int16_t selectorValue() const = 0;
+    virtual void setSelectorValue(std::int16_t value) = 0;
+
+    // Shows a modal message with an OK button only and returns once it is dismissed.
+    virtual void showMessage(const std::string& text) = 0;
+    virtual void focusSolidButton() = 0;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// What a cell holds: 0 Empty, 1 Solid, 2 Explosive, 3 Strong; a level file may bring any other
+// value, which is kept and saved back but never drawn.
+using CellKind = std::int16_t;
+
+inline constexpr CellKind kEmpty = 0;
+inline constexpr CellKind kSolid = 1;
+inline constexpr CellKind kExplosive = 2;
+inline constexpr CellKind kStrong = 3;
+
+// The cells of every level slot, indexed (level, row, column). The slots are one larger than the
+// used area in every direction: row 40 and column 31 exist but are never used.
+class LevelStore {
+public:
+    static constexpr int kLevelSlots = 21;
+    static constexpr int kRowSlots = 41;
+    static constexpr int kColumnSlots = 32;
+    static constexpr int kRows = 40;     // rows of the used area
+    static constexpr int kColumns = 31;  // columns of the used area
+
+    CellKind get(int level, int row, int column) const;
+    void set(int level, int row, int column, CellKind value);
+
+    // Empties the used area of one level.
+    void clearLevel(int level);
+    // Copies the used area of level L + 1 into level L for L = from … count − 1.
+    void shiftDown(int from, int count);
+
+private:
+    static std::size_t offset(int level, int row, int column);
+
+    std::array<CellKind, kLevelSlots * kRowSlots * kColumnSlots> cells_{};
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+enum class Durability {
+    FlushToDisk,   // the new content is on the disk before the call returns
+    LeaveToSystem  // the system writes it back when it likes (for measuring only)
+};
+
+// Replaces the content of the file at path with bytes such that, whatever happens, the file
+// holds either its old content or the whole new one. The bytes go to "<target>.tmp" beside the
+// target, which is then renamed over it. A symbolic link at path is followed, so the file it
+// points to is replaced and the link stays; an existing file keeps its permission bits.
+// Fails with SaveError, naming displayName and the system's reason, and then leaves the old file
+// and no temporary file behind.
+void replaceFileContents(const std::filesystem::path& path, std::string_view displayName,
+                         std::string_view bytes, Durability durability = Durability::FlushToDisk);

@@ -1,0 +1,160 @@
+#include "level_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "save_error.h"
+#include "temporary_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class LevelFile : public testing::Test {
+protected:
+    LevelFile() {
+        store.set(0, 0, 0, kSolid);
+        store.set(1, 39, 30, -7);
+        store.set(2, 20, 15, kStrong);
+    }
+
+    std::string saveError(std::int16_t count) {
+        try {
+            saveLevels(store, count);
+        } catch (const SaveError& error) {
+            return error.what();
+        }
+        return "(saved)";
+    }
+
+    bool onlyFileIs(const std::string& name) {
+        int files = 0;
+        for (const auto& entry : fs::directory_iterator(".")) {
+            ++files;
+            if (entry.path().filename() != name) {
+                ADD_FAILURE() << "unexpected file " << entry.path();
+            }
+        }
+        return files == 1;
+    }
+
+    TemporaryFolder folder;
+    LevelStore store;
+};
+
+TEST_F(LevelFile, SaveWritesTheFormattedLevelsAndLoadReadsThemBack) {
+    saveLevels(store, 3);
+    EXPECT_EQ(readFile("levels.qdl"), formatLevels(store, 3));
+    EXPECT_TRUE(onlyFileIs("levels.qdl"));
+
+    LevelStore loaded;
+    std::int16_t count = 0;
+    loadLevels(loaded, [&](std::int16_t n) { count = n; }, [](int, int, int) {});
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(formatLevels(loaded, 3), formatLevels(store, 3));
+}
+
+TEST_F(LevelFile, LoadOfAMissingFileNamesTheFileAndTheSystemReason) {
+    try {
+        loadLevels(store, [](std::int16_t) {}, [](int, int, int) {});
+        FAIL() << "load did not fail";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Could not open levels.qdl: No such file or directory");
+    }
+}
+
+TEST_F(LevelFile, LoadOfAFolderNamesTheSystemReason) {
+    fs::create_directory("levels.qdl");
+    EXPECT_THROW(
+        {
+            try {
+                loadLevels(store, [](std::int16_t) {}, [](int, int, int) {});
+            } catch (const std::runtime_error& error) {
+                EXPECT_STREQ(error.what(), "Could not read levels.qdl: Is a directory");
+                throw;
+            }
+        },
+        std::runtime_error);
+}
+
+TEST_F(LevelFile, SaveOverAFolderFailsAndLeavesNoTemporaryFile) {
+    fs::create_directory("levels.qdl");
+    EXPECT_EQ(saveError(3), "Could not save levels.qdl: Is a directory");
+    EXPECT_TRUE(fs::is_directory("levels.qdl"));
+    EXPECT_TRUE(onlyFileIs("levels.qdl"));
+}
+
+TEST_F(LevelFile, SaveThatHitsTheFileSizeLimitLeavesTheOldFileIntact) {
+    writeFile("levels.qdl", "1\r\nold content\r\n");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);  // so that the write fails instead of killing the process
+        const rlimit limit{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool expected = saveError(3) == "Could not save levels.qdl: File too large";
+        _exit(expected ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(readFile("levels.qdl"), "1\r\nold content\r\n");
+    EXPECT_TRUE(onlyFileIs("levels.qdl"));
+    saveLevels(store, 3);  // once the limit is gone, saving works again
+    EXPECT_EQ(readFile("levels.qdl"), formatLevels(store, 3));
+}
+
+TEST_F(LevelFile, SaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
+    fs::create_directory("real");
+    writeFile("real/mine.qdl", "old");
+    fs::create_symlink("real/mine.qdl", "levels.qdl");
+    saveLevels(store, 2);
+    EXPECT_TRUE(fs::is_symlink("levels.qdl"));
+    EXPECT_EQ(readFile("real/mine.qdl"), formatLevels(store, 2));
+    EXPECT_FALSE(fs::exists("real/mine.qdl.tmp"));
+}
+
+TEST_F(LevelFile, SaveThroughADanglingLinkCreatesItsTarget) {
+    fs::create_symlink("made.qdl", "levels.qdl");
+    saveLevels(store, 1);
+    EXPECT_TRUE(fs::is_symlink("levels.qdl"));
+    EXPECT_EQ(readFile("made.qdl"), formatLevels(store, 1));
+}
+
+TEST_F(LevelFile, SaveKeepsThePermissionBitsOfTheExistingFile) {
+    writeFile("levels.qdl", "old");
+    fs::permissions("levels.qdl", fs::perms::owner_read | fs::perms::owner_write |
+                                      fs::perms::group_read);
+    saveLevels(store, 1);
+    EXPECT_EQ(fs::status("levels.qdl").permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(LevelFile, SaveReplacesATemporaryFileThatAKilledSaveLeftBehind) {
+    writeFile("levels.qdl.tmp", "half of an earlier sa");
+    saveLevels(store, 1);
+    EXPECT_EQ(readFile("levels.qdl"), formatLevels(store, 1));
+    EXPECT_TRUE(onlyFileIs("levels.qdl"));
+}
+
+}  // namespace

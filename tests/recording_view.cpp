@@ -1,0 +1,96 @@
+#include "recording_view.h"
+
+#include <algorithm>
+
+#include "level_editor.h"
+
+namespace {
+
+std::string text(Colour colour) {
+    return std::to_string(colour.red) + "," + std::to_string(colour.green) + "," +
+           std::to_string(colour.blue);
+}
+
+}  // namespace
+
+void RecordingView::record(std::string what) { calls.push_back({std::move(what), points.size()}); }
+
+void RecordingView::plotPoint(double x, double y, Colour colour) {
+    points.push_back({x, y, colour});
+}
+
+void RecordingView::setStatus(const std::string& value) {
+    status = value;
+    record("status " + value);
+}
+
+void RecordingView::setBrushCaption(const std::string& value) {
+    brushCaption = value;
+    record("caption " + value);
+}
+
+void RecordingView::setBrushColour(Colour colour) {
+    brushColour = colour;
+    record("colour " + text(colour));
+}
+
+void RecordingView::moveTo(std::int16_t value) {
+    if (value == value_) {
+        return;
+    }
+    value_ = value;
+    ++notifications;
+    record("changed " + std::to_string(value));
+    if (editor_ != nullptr) {
+        editor_->VScroll1_Change();
+    }
+}
+
+void RecordingView::setSelectorMin(std::int16_t value) {
+    min_ = value;
+    record("min " + std::to_string(value));
+    moveTo(std::max(value_, min_));
+}
+
+void RecordingView::setSelectorMax(std::int16_t value) {
+    max_ = value;
+    record("max " + std::to_string(value));
+    moveTo(std::min(value_, max_));
+}
+
+void RecordingView::setSelectorLargeChange(std::int16_t step) {
+    largeChange = step;
+    record("large " + std::to_string(step));
+}
+
+void RecordingView::setSelectorSmallChange(std::int16_t step) {
+    smallChange = step;
+    record("small " + std::to_string(step));
+}
+
+void RecordingView::setSelectorValue(std::int16_t value) {
+    record("value " + std::to_string(value));
+    moveTo(std::clamp(value, min_, std::max(min_, max_)));
+}
+
+void RecordingView::showMessage(const std::string& value) {
+    messages.push_back(value);
+    record("message " + value);
+}
+
+void RecordingView::focusSolidButton() { record("focus Solid"); }
+
+std::vector<std::string> RecordingView::callNames() const {
+    std::vector<std::string> names;
+    for (const Call& call : calls) {
+        names.push_back(call.what);
+    }
+    return names;
+}
+
+void RecordingView::forget() {
+    points.clear();
+    calls.clear();
+    messages.clear();
+    notifications = 0;
+}

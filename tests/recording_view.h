@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editor_view.h"
+
+class LevelEditor;
+
+// An EditorView without a window: it lists what the editor asks of it and keeps a selector
+// that notifies the editor the way the window's scroll bar does.
+class RecordingView : public EditorView {
+public:
+    struct Point {
+        double x;
+        double y;
+        Colour colour;
+        friend bool operator==(const Point&, const Point&) = default;
+    };
+    // A call other than plotPoint, with the number of points plotted before it.
+    struct Call {
+        std::string what;
+        std::size_t pointsBefore;
+    };
+
+    static constexpr Colour kBackground{212, 208, 200};
+
+    explicit RecordingView(std::int16_t min = 1, std::int16_t max = 1, std::int16_t value = 1)
+        : min_(min), max_(max), value_(value) {}
+
+    void attach(LevelEditor& editor) { editor_ = &editor; }
+
+    void plotPoint(double x, double y, Colour colour) override;
+    Colour backgroundColour() const override { return kBackground; }
+    void setStatus(const std::string& text) override;
+    void setBrushCaption(const std::string& text) override;
+    void setBrushColour(Colour colour) override;
+    void setSelectorMin(std::int16_t value) override;
+    void setSelectorMax(std::int16_t value) override;
+    std::int16_t selectorMax() const override { return max_; }
+    void setSelectorLargeChange(std::int16_t step) override;
+    void setSelectorSmallChange(std::int16_t step) override;
+    std::int16_t selectorValue() const override { return value_; }
+    void setSelectorValue(std::int16_t value) override;
+    void showMessage(const std::string& text) override;
+    void focusSolidButton() override;
+
+    // The user moves the selector's thumb to value (kept inside the range).
+    void userMovesSelector(std::int16_t value) { setSelectorValue(value); }
+
+    std::int16_t selectorMin() const { return min_; }
+    std::vector<std::string> callNames() const;
+    void forget();
+
+    std::vector<Point> points;
+    std::vector<Call> calls;
+    std::vector<std::string> messages;
+    std::string status;
+    std::string brushCaption = "Solid";
+    Colour brushColour{255, 255, 255};
+    std::int16_t largeChange = 1;
+    std::int16_t smallChange = 1;
+    int notifications = 0;
+
+private:
+    void record(std::string what);
+    void moveTo(std::int16_t value);
+
+    LevelEditor* editor_ = nullptr;
+    std::int16_t min_;
+    std::int16_t max_;
+    std::int16_t value_;
+};
