@@ -10,7 +10,7 @@
 // returns, exactly once per change, and never for a position that did not change; a range that
 // leaves the position outside moves it to the nearest end, and that move notifies too.
 class EditorView {
-public:
+  public:
     virtual ~EditorView() = default;
 
     // Plots a 4-pixel point centred on (x, y) at once, over whatever was there.

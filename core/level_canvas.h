@@ -9,7 +9,7 @@
 // Where and in which colour the cells of a level appear on the view. A cell is a bar of six
 // points, 10 pixels apart from column to column and 5 from row to row, from pixel (10, 10).
 class LevelCanvas {
-public:
+  public:
     struct BarStart {
         double x0;
         double y;
@@ -25,8 +25,7 @@ public:
     static std::optional<Colour> kindColour(const EditorView& view, CellKind kind);
 
     static void drawCellBar(EditorView& view, double x0, double y, Colour colour);
-    static void drawCell(EditorView& view, const LevelStore& store, int level, int row,
-                         int column);
+    static void drawCell(EditorView& view, const LevelStore& store, int level, int row, int column);
     static void drawLevel(EditorView& view, const LevelStore& store, int level);
     // Paints every bar in the background colour, as a level of Empty cells looks.
     static void drawNoLevel(EditorView& view);

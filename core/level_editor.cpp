@@ -47,10 +47,18 @@ void LevelEditor::chooseBrush(CellKind kind, const char* caption) {
     view_.setBrushColour(*LevelCanvas::kindColour(view_, kind));
 }
 
-void LevelEditor::Command1_Click() { chooseBrush(kSolid, "Solid"); }
-void LevelEditor::Command5_Click() { chooseBrush(kExplosive, "Explosive"); }
-void LevelEditor::Command6_Click() { chooseBrush(kStrong, "Strong"); }
-void LevelEditor::Command3_Click() { chooseBrush(kEmpty, "Empty"); }
+void LevelEditor::Command1_Click() {
+    chooseBrush(kSolid, "Solid");
+}
+void LevelEditor::Command5_Click() {
+    chooseBrush(kExplosive, "Explosive");
+}
+void LevelEditor::Command6_Click() {
+    chooseBrush(kStrong, "Strong");
+}
+void LevelEditor::Command3_Click() {
+    chooseBrush(kEmpty, "Empty");
+}
 
 void LevelEditor::Form_MouseDown(std::int16_t, std::int16_t, double X, double Y) {
     penDown_ = true;
@@ -61,7 +69,9 @@ void LevelEditor::Form_MouseMove(std::int16_t, std::int16_t, double X, double Y)
     drawthingy(X, Y);
 }
 
-void LevelEditor::Form_MouseUp(std::int16_t, std::int16_t, double, double) { penDown_ = false; }
+void LevelEditor::Form_MouseUp(std::int16_t, std::int16_t, double, double) {
+    penDown_ = false;
+}
 
 void LevelEditor::drawthingy(double X, double Y) {
     // The negated form also turns away NaN, which fails every comparison.

@@ -9,7 +9,7 @@
 // through its EditorView. While no level is in use (levelCount() == 0) the selector stands at
 // 1 of 1, painting and Delete do nothing, and New makes the first level.
 class LevelEditor {
-public:
+  public:
     static constexpr std::int16_t kMaxNewLevels = 20;
     static constexpr std::int16_t kPageStep = 5;
 
@@ -43,7 +43,7 @@ public:
     CellKind brushKind() const { return brushKind_; }
     bool penDown() const { return penDown_; }
 
-private:
+  private:
     void drawthingy(double X, double Y);
     void chooseBrush(CellKind kind, const char* caption);
     // The selector's maximum for the levels in use; never below its minimum 1.

@@ -15,7 +15,7 @@ inline constexpr CellKind kStrong = 3;
 // The cells of every level slot, indexed (level, row, column). The slots are one larger than the
 // used area in every direction: row 40 and column 31 exist but are never used.
 class LevelStore {
-public:
+  public:
     static constexpr int kLevelSlots = 21;
     static constexpr int kRowSlots = 41;
     static constexpr int kColumnSlots = 32;
@@ -30,7 +30,7 @@ public:
     // Copies the used area of level L + 1 into level L for L = from … count − 1.
     void shiftDown(int from, int count);
 
-private:
+  private:
     static std::size_t offset(int level, int row, int column);
 
     std::array<CellKind, kLevelSlots * kRowSlots * kColumnSlots> cells_{};

@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::size_t kQuotedTextLimit = 40;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Quotes a bad line for a message, printable and short.
 std::string quoted(std::string_view text) {
@@ -38,7 +40,7 @@ bool isWholeNumber(std::string_view text) {
 
 // Hands out the numbers of a level file one line at a time, keeping count of the lines.
 class LineReader {
-public:
+  public:
     LineReader(std::string_view text, std::string_view fileName)
         : text_(text), fileName_(fileName) {}
 
@@ -75,7 +77,7 @@ public:
                                  std::to_string(lineNumber_ + 1) + ": " + reason);
     }
 
-private:
+  private:
     std::string_view nextLine() {
         const std::size_t start = position_;
         const void* found = std::memchr(text_.data() + start, '\n', text_.size() - start);

@@ -34,7 +34,9 @@ fs::path resolveLinks(fs::path path) {
     throw std::system_error(ELOOP, std::generic_category());
 }
 
-[[noreturn]] void throwErrno() { throw std::system_error(errno, std::generic_category()); }
+[[noreturn]] void throwErrno() {
+    throw std::system_error(errno, std::generic_category());
+}
 
 void writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -59,7 +61,7 @@ void syncDirectoryOf(const fs::path& file) {
 
 // The temporary file beside the target; removed again unless it was renamed over the target.
 class TemporaryFile {
-public:
+  public:
     explicit TemporaryFile(fs::path path) : path_(std::move(path)) {
         // A temporary file left by a save that was killed is stale: start afresh.
         if (::unlink(path_.c_str()) != 0 && errno != ENOENT) {
@@ -95,7 +97,7 @@ public:
         created_ = false;
     }
 
-private:
+  private:
     fs::path path_;
     UniqueFd fd_;
     bool created_ = false;
@@ -127,8 +129,8 @@ void replace(const fs::path& path, std::string_view bytes, Durability durability
 
 }  // namespace
 
-void replaceFileContents(const fs::path& path, std::string_view displayName,
-                         std::string_view bytes, Durability durability) {
+void replaceFileContents(const fs::path& path, std::string_view displayName, std::string_view bytes,
+                         Durability durability) {
     try {
         replace(path, bytes, durability);
     } catch (const std::system_error& error) {

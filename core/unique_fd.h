@@ -6,7 +6,7 @@
 
 // Owns an open file descriptor and closes it when it goes out of scope.
 class UniqueFd {
-public:
+  public:
     explicit UniqueFd(int fd = -1) : fd_(fd) {}
     UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     UniqueFd& operator=(UniqueFd&& other) noexcept {
@@ -26,6 +26,6 @@ public:
     // Closes now, so that the caller sees the error close reports; returns false on failure.
     bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
 
-private:
+  private:
     int fd_;
 };

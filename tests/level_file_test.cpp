@@ -31,7 +31,7 @@ void writeFile(const fs::path& path, const std::string& bytes) {
 }
 
 class LevelFile : public testing::Test {
-protected:
+  protected:
     LevelFile() {
         store.set(0, 0, 0, kSolid);
         store.set(1, 39, 30, -7);
@@ -69,14 +69,16 @@ TEST_F(LevelFile, SaveWritesTheFormattedLevelsAndLoadReadsThemBack) {
 
     LevelStore loaded;
     std::int16_t count = 0;
-    loadLevels(loaded, [&](std::int16_t n) { count = n; }, [](int, int, int) {});
+    loadLevels(
+        loaded, [&](std::int16_t n) { count = n; }, [](int, int, int) {});
     EXPECT_EQ(count, 3);
     EXPECT_EQ(formatLevels(loaded, 3), formatLevels(store, 3));
 }
 
 TEST_F(LevelFile, LoadOfAMissingFileNamesTheFileAndTheSystemReason) {
     try {
-        loadLevels(store, [](std::int16_t) {}, [](int, int, int) {});
+        loadLevels(
+            store, [](std::int16_t) {}, [](int, int, int) {});
         FAIL() << "load did not fail";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "Could not open levels.qdl: No such file or directory");
@@ -88,7 +90,8 @@ TEST_F(LevelFile, LoadOfAFolderNamesTheSystemReason) {
     EXPECT_THROW(
         {
             try {
-                loadLevels(store, [](std::int16_t) {}, [](int, int, int) {});
+                loadLevels(
+                    store, [](std::int16_t) {}, [](int, int, int) {});
             } catch (const std::runtime_error& error) {
                 EXPECT_STREQ(error.what(), "Could not read levels.qdl: Is a directory");
                 throw;
@@ -143,8 +146,8 @@ TEST_F(LevelFile, SaveThroughADanglingLinkCreatesItsTarget) {
 
 TEST_F(LevelFile, SaveKeepsThePermissionBitsOfTheExistingFile) {
     writeFile("levels.qdl", "old");
-    fs::permissions("levels.qdl", fs::perms::owner_read | fs::perms::owner_write |
-                                      fs::perms::group_read);
+    fs::permissions("levels.qdl",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     saveLevels(store, 1);
     EXPECT_EQ(fs::status("levels.qdl").permissions() & fs::perms::mask,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);

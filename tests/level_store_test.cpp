@@ -32,8 +32,8 @@ TEST(LevelStore, NewStoreIsEmptyEverywhereIncludingTheSpareRowAndColumn) {
     for (int level = 0; level < LevelStore::kLevelSlots; ++level) {
         for (int row = 0; row < LevelStore::kRowSlots; ++row) {
             for (int column = 0; column < LevelStore::kColumnSlots; ++column) {
-                ASSERT_EQ(store.get(level, row, column), kEmpty) << level << " " << row << " "
-                                                                 << column;
+                ASSERT_EQ(store.get(level, row, column), kEmpty)
+                    << level << " " << row << " " << column;
             }
         }
     }

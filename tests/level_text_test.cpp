@@ -155,8 +155,9 @@ std::string withLine(int line, const std::string& content) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelTextErrors,
     testing::Values(
-        BadFile{"Empty", "", "levels.qdl ends before line 1: the file is empty, and line 1 "
-                             "should hold the number of levels"},
+        BadFile{"Empty", "",
+                "levels.qdl ends before line 1: the file is empty, and line 1 "
+                "should hold the number of levels"},
         BadFile{"ShortLevel", fileText(2).substr(0, 3 * (1 + kCellsPerLevel + 5)),
                 "levels.qdl ends before line 1247: level 2 of the 2 levels declared on line 1 "
                 "is incomplete"},
@@ -165,10 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Text", withLine(3, "abc"), "levels.qdl, line 3: \"abc\" is not a whole number"},
         BadFile{"BlankLine", withLine(4, ""), "levels.qdl, line 4: \"\" is not a whole number"},
         BadFile{"Comma", withLine(2, "1,2"), "levels.qdl, line 2: \"1,2\" is not a whole number"},
-        BadFile{"Fraction", withLine(2, "1.5"), "levels.qdl, line 2: \"1.5\" is not a whole number"},
+        BadFile{"Fraction", withLine(2, "1.5"),
+                "levels.qdl, line 2: \"1.5\" is not a whole number"},
         BadFile{"LoneSign", withLine(2, "-"), "levels.qdl, line 2: \"-\" is not a whole number"},
         BadFile{"PlusSign", withLine(2, "+1"), "levels.qdl, line 2: \"+1\" is not a whole number"},
-        BadFile{"TwoNumbers", withLine(2, "1 2"), "levels.qdl, line 2: \"1 2\" is not a whole number"},
+        BadFile{"TwoNumbers", withLine(2, "1 2"),
+                "levels.qdl, line 2: \"1 2\" is not a whole number"},
         BadFile{"LoneCarriageReturn", withLine(2, "1\r2"),
                 "levels.qdl, line 2: \"1?2\" is not a whole number"},
         BadFile{"TooLarge", withLine(5, "32768"),

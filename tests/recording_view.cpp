@@ -13,10 +13,20 @@ std::string text(Colour colour) {
 
 }  // namespace
 
-void RecordingView::record(std::string what) { calls.push_back({std::move(what), points.size()}); }
+void RecordingView::record(std::string what) {
+    calls.push_back({std::move(what), points.size()});
+}
+
+bool RecordingView::insideFrame(double x, double y) {
+    // The frame's outline runs along x 5 and 319, y 5 and 209; a point covers x−2 … x+1.
+    return x - 2 > 5 && x + 1 < 319 && y - 2 > 5 && y + 1 < 209;
+}
 
 void RecordingView::plotPoint(double x, double y, Colour colour) {
     points.push_back({x, y, colour});
+    if (!insideFrame(x, y)) {
+        ++pointsOutsideFrame;
+    }
 }
 
 void RecordingView::setStatus(const std::string& value) {
@@ -78,7 +88,9 @@ void RecordingView::showMessage(const std::string& value) {
     record("message " + value);
 }
 
-void RecordingView::focusSolidButton() { record("focus Solid"); }
+void RecordingView::focusSolidButton() {
+    record("focus Solid");
+}
 
 std::vector<std::string> RecordingView::callNames() const {
     std::vector<std::string> names;

@@ -11,7 +11,7 @@ class LevelEditor;
 // An EditorView without a window: it lists what the editor asks of it and keeps a selector
 // that notifies the editor the way the window's scroll bar does.
 class RecordingView : public EditorView {
-public:
+  public:
     struct Point {
         double x;
         double y;
@@ -49,6 +49,9 @@ public:
     // The user moves the selector's thumb to value (kept inside the range).
     void userMovesSelector(std::int16_t value) { setSelectorValue(value); }
 
+    // Whether a 4-pixel point at (x, y) stays clear of the frame drawn around the canvas.
+    static bool insideFrame(double x, double y);
+
     std::int16_t selectorMin() const { return min_; }
     std::vector<std::string> callNames() const;
     void forget();
@@ -62,8 +65,9 @@ public:
     std::int16_t largeChange = 1;
     std::int16_t smallChange = 1;
     int notifications = 0;
+    int pointsOutsideFrame = 0;  // kept across forget()
 
-private:
+  private:
     void record(std::string what);
     void moveTo(std::int16_t value);
 

@@ -4,7 +4,7 @@
 
 // A fresh folder that is the working folder while the object lives, removed afterwards.
 class TemporaryFolder {
-public:
+  public:
     TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
@@ -12,7 +12,7 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
     std::filesystem::path previous_;
 };

@@ -1,0 +1,97 @@
+#include "level_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "recording_view.h"
+
+namespace {
+
+using Point = RecordingView::Point;
+
+constexpr Colour kWhite{255, 255, 255};
+
+TEST(LevelCanvas, KindColours) {
+    RecordingView view;
+    EXPECT_EQ(LevelCanvas::kindColour(view, kEmpty), RecordingView::kBackground);
+    EXPECT_EQ(LevelCanvas::kindColour(view, kSolid), kWhite);
+    EXPECT_EQ(LevelCanvas::kindColour(view, kExplosive), (Colour{255, 255, 0}));
+    EXPECT_EQ(LevelCanvas::kindColour(view, kStrong), (Colour{0, 255, 255}));
+    for (CellKind foreign : {4, 7, -1, 32767, -32768}) {
+        EXPECT_FALSE(LevelCanvas::kindColour(view, foreign).has_value()) << foreign;
+    }
+}
+
+TEST(LevelCanvas, DrawCellPlotsSixPointsLeftToRight) {
+    RecordingView view;
+    LevelStore store;
+    store.set(2, 3, 4, kSolid);
+    LevelCanvas::drawCell(view, store, 2, 3, 4);
+    const std::vector<Point> expected{{50, 25, kWhite}, {51, 25, kWhite}, {52, 25, kWhite},
+                                      {53, 25, kWhite}, {54, 25, kWhite}, {55, 25, kWhite}};
+    EXPECT_EQ(view.points, expected);
+
+    view.points.clear();
+    LevelCanvas::drawCell(view, store, 2, 39, 30);  // Empty: erases in the background colour
+    ASSERT_EQ(view.points.size(), 6u);
+    EXPECT_EQ(view.points.front(), (Point{310, 205, RecordingView::kBackground}));
+    EXPECT_EQ(view.points.back(), (Point{315, 205, RecordingView::kBackground}));
+}
+
+TEST(LevelCanvas, DrawLevelCoversTheGridRowByRowAndSkipsForeignKinds) {
+    RecordingView view;
+    LevelStore store;
+    store.set(1, 0, 1, 7);
+    store.set(1, 39, 30, kStrong);
+    store.set(0, 0, 0, kSolid);  // another level: not drawn
+    LevelCanvas::drawLevel(view, store, 1);
+    ASSERT_EQ(view.points.size(), (40u * 31u - 1u) * 6u);
+    EXPECT_EQ(view.points[0], (Point{10, 10, RecordingView::kBackground}));
+    EXPECT_EQ(view.points[6], (Point{30, 10, RecordingView::kBackground}));  // column 1 skipped
+    EXPECT_EQ(view.points[30 * 6], (Point{10, 15, RecordingView::kBackground}));
+    EXPECT_EQ(view.points.back(), (Point{315, 205, Colour{0, 255, 255}}));
+    for (const Point& point : view.points) {
+        ASSERT_FALSE(point.x >= 20 && point.x <= 25 && point.y == 10) << "foreign cell drawn";
+    }
+}
+
+TEST(LevelCanvas, DrawNoLevelErasesEveryBar) {
+    RecordingView view;
+    LevelCanvas::drawNoLevel(view);
+    ASSERT_EQ(view.points.size(), 40u * 31u * 6u);
+    for (const Point& point : view.points) {
+        ASSERT_EQ(point.colour, RecordingView::kBackground);
+    }
+    EXPECT_EQ(view.points.back(), (Point{315, 205, RecordingView::kBackground}));
+}
+
+struct Mapping {
+    double x, y;
+    int row, column;
+    double barX, barY;
+    friend std::ostream& operator<<(std::ostream& out, const Mapping& m) {
+        return out << "(" << m.x << ", " << m.y << ")";
+    }
+};
+
+class PointerMapping : public testing::TestWithParam<Mapping> {};
+
+TEST_P(PointerMapping, BarIsTheBarOfTheRecordedCell) {
+    const Mapping m = GetParam();
+    const LevelCanvas::Cell cell = LevelCanvas::pointerCell(m.x, m.y);
+    EXPECT_EQ(cell.row, m.row);
+    EXPECT_EQ(cell.column, m.column);
+    const LevelCanvas::BarStart bar = LevelCanvas::pointerBar(m.x, m.y);
+    EXPECT_EQ(bar.x0, m.barX);
+    EXPECT_EQ(bar.y, m.barY);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PointerMapping,
+    testing::Values(Mapping{10, 10, 0, 0, 10, 10}, Mapping{19, 12, 0, 1, 20, 10},
+                    Mapping{25, 14, 1, 1, 20, 15}, Mapping{18, 13, 0, 0, 10, 10},
+                    Mapping{29, 19, 2, 2, 30, 20}, Mapping{317, 207, 39, 30, 310, 205},
+                    Mapping{9.5, 9.5, 0, 0, 10, 10}));
+
+}  // namespace

@@ -1,0 +1,442 @@
+#include "level_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "level_canvas.h"
+#include "level_file.h"
+#include "recording_view.h"
+#include "save_error.h"
+#include "temporary_folder.h"
+
+namespace {
+
+using Point = RecordingView::Point;
+using Calls = std::vector<std::string>;
+
+constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kYellow{255, 255, 0};
+constexpr Colour kCyan{0, 255, 255};
+constexpr CellKind kForeign = 7;
+
+std::string readFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Levels whose top-left cell tells them apart: level L holds L + 1 there (level 2 a Strong).
+LevelStore numberedLevels(int count) {
+    LevelStore store;
+    for (int level = 0; level < count; ++level) {
+        store.set(level, 0, 0, static_cast<CellKind>(level + 1));
+        store.set(level, 5, 5, kSolid);
+    }
+    return store;
+}
+
+// The points a full redraw of one level of store plots.
+std::vector<Point> levelPoints(const LevelStore& store, int level) {
+    RecordingView view;
+    LevelCanvas::drawLevel(view, store, level);
+    return view.points;
+}
+
+std::vector<Point> noLevelPoints() {
+    RecordingView view;
+    LevelCanvas::drawNoLevel(view);
+    return view.points;
+}
+
+std::vector<Point> barPoints(double x0, double y, Colour colour) {
+    std::vector<Point> points;
+    for (int i = 0; i < 6; ++i) {
+        points.push_back({x0 + i, y, colour});
+    }
+    return points;
+}
+
+class Editor : public testing::Test {
+  protected:
+    Editor() { view.attach(editor); }
+
+    ~Editor() override { EXPECT_EQ(view.pointsOutsideFrame, 0); }
+
+    void writeLevels(const LevelStore& store, std::int16_t count) {
+        std::ofstream("levels.qdl", std::ios::binary) << formatLevels(store, count);
+    }
+
+    // Starts the editor on count levels of store, then forgets what start-up recorded.
+    void start(const LevelStore& store, std::int16_t count) {
+        writeLevels(store, count);
+        editor.Form_Activate();
+        view.forget();
+    }
+
+    // Starts on count numbered levels with level `current` shown.
+    void startAt(int count, int current) {
+        start(numberedLevels(count), static_cast<std::int16_t>(count));
+        view.userMovesSelector(static_cast<std::int16_t>(current + 1));
+        view.forget();
+    }
+
+    void expectSelector(int value, int max) {
+        EXPECT_EQ(view.selectorValue(), value);
+        EXPECT_EQ(view.selectorMax(), max);
+        EXPECT_EQ(view.selectorMin(), 1);
+    }
+
+    TemporaryFolder folder;
+    RecordingView view;
+    LevelEditor editor{view};
+};
+
+TEST_F(Editor, StartUpSetsUpTheSelectorThenDrawsLevelZeroAsItIsRead) {
+    LevelStore levels = numberedLevels(3);
+    levels.set(0, 1, 1, kForeign);
+    writeLevels(levels, 3);
+    editor.Form_Activate();
+
+    const Calls expected{"min 1",  "max 3", "large 5", "small 1", "value 1", "status Loading...",
+                         "status "};
+    EXPECT_EQ(view.callNames(), expected);
+    EXPECT_EQ(view.calls[5].pointsBefore, 0u);
+    EXPECT_EQ(view.points, levelPoints(levels, 0));  // no other level, no foreign value
+    EXPECT_EQ(view.points.size(), (40u * 31u - 1u) * 6u);
+    EXPECT_EQ(editor.levelCount(), 3);
+    EXPECT_EQ(editor.currentLevel(), 0);
+    EXPECT_EQ(editor.brushKind(), kSolid);
+    EXPECT_FALSE(editor.penDown());
+    EXPECT_EQ(view.brushCaption, "Solid");
+    EXPECT_EQ(editor.store().get(2, 0, 0), 3);
+}
+
+TEST_F(Editor, StartUpOnASelectorThatMovesRedrawsTheStillEmptyStoreFirst) {
+    RecordingView movingView(0, 0, 0);
+    LevelEditor movingEditor(movingView);
+    movingView.attach(movingEditor);
+    writeLevels(numberedLevels(2), 2);
+    movingEditor.Form_Activate();
+
+    const Calls expected{"min 1",  "changed 1", "status Loading...", "status ", "focus Solid",
+                         "max 2",  "large 5",   "small 1",           "value 1", "status Loading...",
+                         "status "};
+    EXPECT_EQ(movingView.callNames(), expected);
+    const std::vector<Point> blank(movingView.points.begin(),
+                                   movingView.points.begin() + 40 * 31 * 6);
+    EXPECT_EQ(blank, noLevelPoints());
+    EXPECT_EQ(movingView.selectorValue(), 1);
+    EXPECT_EQ(movingView.pointsOutsideFrame, 0);
+}
+
+TEST_F(Editor, StartUpFailureLeavesTheHandler) {
+    EXPECT_THROW(editor.Form_Activate(), std::runtime_error);
+    std::ofstream("levels.qdl", std::ios::binary) << "1\r\nabc\r\n";
+    EXPECT_THROW(editor.Form_Activate(), std::runtime_error);
+}
+
+struct Brush {
+    void (LevelEditor::*handler)();
+    CellKind kind;
+    const char* caption;
+    Colour colour;
+    friend std::ostream& operator<<(std::ostream& out, const Brush& b) { return out << b.caption; }
+};
+
+class BrushButtons : public Editor, public testing::WithParamInterface<Brush> {};
+
+TEST_P(BrushButtons, SetTheKindThenTheCaptionThenTheColour) {
+    start(numberedLevels(1), 1);
+    const Brush brush = GetParam();
+    (editor.*brush.handler)();
+    EXPECT_EQ(editor.brushKind(), brush.kind);
+    const Calls expected{std::string("caption ") + brush.caption,
+                         "colour " + std::to_string(brush.colour.red) + "," +
+                             std::to_string(brush.colour.green) + "," +
+                             std::to_string(brush.colour.blue)};
+    EXPECT_EQ(view.callNames(), expected);
+
+    editor.Form_MouseDown(1, 0, 100, 100);
+    EXPECT_EQ(editor.store().get(0, 18, 9), brush.kind);
+    EXPECT_EQ(view.points, barPoints(100, 100, brush.colour));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrushButtons,
+    testing::Values(Brush{&LevelEditor::Command1_Click, kSolid, "Solid", kWhite},
+                    Brush{&LevelEditor::Command5_Click, kExplosive, "Explosive", kYellow},
+                    Brush{&LevelEditor::Command6_Click, kStrong, "Strong", kCyan},
+                    Brush{&LevelEditor::Command3_Click, kEmpty, "Empty",
+                          RecordingView::kBackground}));
+
+struct Press {
+    double x, y;
+    bool paints;
+    int row = 0, column = 0;
+    double barX = 0, barY = 0;
+    friend std::ostream& operator<<(std::ostream& out, const Press& p) {
+        return out << "(" << p.x << ", " << p.y << ")";
+    }
+};
+
+class PaintingBounds : public Editor, public testing::WithParamInterface<Press> {};
+
+TEST_P(PaintingBounds, PaintAndRecordOnlyStrictlyInside) {
+    start(LevelStore(), 2);
+    view.userMovesSelector(2);
+    view.forget();
+    const Press press = GetParam();
+    editor.Form_MouseDown(1, 0, press.x, press.y);
+    if (!press.paints) {
+        EXPECT_TRUE(view.points.empty());
+        EXPECT_EQ(formatLevels(editor.store(), 2), formatLevels(LevelStore(), 2));
+        return;
+    }
+    EXPECT_EQ(view.points, barPoints(press.barX, press.barY, kWhite));
+    EXPECT_EQ(editor.store().get(1, press.row, press.column), kSolid);
+    EXPECT_EQ(editor.store().get(0, press.row, press.column), kEmpty);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PaintingBounds,
+    testing::Values(Press{9, 100, false}, Press{318, 100, false}, Press{100, 9, false},
+                    Press{100, 208, false}, Press{9.5, 9.5, true, 0, 0, 10, 10},
+                    Press{10, 10, true, 0, 0, 10, 10}, Press{19, 12, true, 0, 1, 20, 10},
+                    Press{25, 14, true, 1, 1, 20, 15}, Press{317, 207, true, 39, 30, 310, 205},
+                    Press{317.5, 207.5, true, 39, 30, 310, 205}));
+
+TEST_F(Editor, APaintedBarStaysWhereItIsAfterTheLevelIsRedrawn) {
+    start(LevelStore(), 2);
+    editor.Form_MouseDown(1, 0, 19, 12);
+    editor.Form_MouseUp(1, 0, 19, 12);
+    view.userMovesSelector(2);
+    view.userMovesSelector(1);
+    const std::vector<Point> redrawn(view.points.end() - 40 * 31 * 6, view.points.end());
+    EXPECT_EQ(std::vector<Point>(redrawn.begin() + 6, redrawn.begin() + 12),
+              barPoints(20, 10, kWhite));
+}
+
+TEST_F(Editor, StrokesPaintFromPressToReleaseOnly) {
+    start(LevelStore(), 1);
+    editor.Form_MouseMove(0, 0, 100, 100);  // no button held
+    editor.Form_MouseDown(1, 0, 5, 5);      // on the window, outside the canvas
+    EXPECT_TRUE(view.points.empty());
+    EXPECT_TRUE(editor.penDown());
+    editor.Form_MouseMove(1, 0, 12, 12);   // entering the canvas
+    editor.Form_MouseMove(1, 0, 13, 12);   // the same cell again: painted again
+    editor.Form_MouseMove(1, 0, 400, 12);  // outside the window
+    editor.Form_MouseMove(1, 0, 32, 17);
+    editor.Form_MouseUp(1, 0, 32, 17);
+    editor.Form_MouseMove(0, 0, 52, 17);
+    EXPECT_EQ(view.points.size(), 3u * 6u);
+    EXPECT_EQ(editor.store().get(0, 0, 0), kSolid);
+    EXPECT_EQ(editor.store().get(0, 1, 2), kSolid);
+    EXPECT_EQ(editor.store().get(0, 1, 4), kEmpty);
+    EXPECT_FALSE(editor.penDown());
+}
+
+TEST_F(Editor, TheEmptyBrushErases) {
+    LevelStore levels;
+    levels.set(0, 0, 0, kStrong);
+    start(levels, 1);
+    editor.Command3_Click();
+    view.forget();
+    editor.Form_MouseDown(1, 0, 12, 12);
+    EXPECT_EQ(view.points, barPoints(10, 10, RecordingView::kBackground));
+    EXPECT_EQ(editor.store().get(0, 0, 0), kEmpty);
+}
+
+TEST_F(Editor, NonFinitePointerPositionsPaintNothing) {
+    start(LevelStore(), 1);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    editor.Form_MouseDown(1, 0, nan, 100);
+    editor.Form_MouseMove(1, 0, 100, nan);
+    editor.Form_MouseMove(1, 0, inf, 100);
+    editor.Form_MouseMove(1, 0, 100, -inf);
+    editor.Form_MouseMove(1, 0, 1e300, -1e300);
+    EXPECT_TRUE(view.points.empty());
+    EXPECT_EQ(formatLevels(editor.store(), 1), formatLevels(LevelStore(), 1));
+}
+
+TEST_F(Editor, SelectingALevelDrawsItOnceAndAnUnchangedPositionDrawsNothing) {
+    const LevelStore levels = numberedLevels(4);
+    start(levels, 4);
+    view.userMovesSelector(3);
+    EXPECT_EQ(editor.currentLevel(), 2);
+    EXPECT_EQ(view.points, levelPoints(levels, 2));
+    const Calls expected{"value 3", "changed 3", "status Loading...", "status ", "focus Solid"};
+    EXPECT_EQ(view.callNames(), expected);
+    EXPECT_EQ(view.calls[3].pointsBefore, view.points.size());
+
+    view.forget();
+    view.userMovesSelector(3);
+    EXPECT_TRUE(view.points.empty());
+    EXPECT_EQ(view.notifications, 0);
+}
+
+TEST_F(Editor, ForeignValuesAreNeverDrawnButSurviveASave) {
+    LevelStore levels;
+    levels.set(1, 3, 3, kForeign);
+    levels.set(1, 3, 4, -1);
+    start(levels, 2);
+    view.userMovesSelector(2);
+    EXPECT_EQ(view.points.size(), (40u * 31u - 2u) * 6u);
+    editor.Command2_Click();
+    EXPECT_EQ(readFile("levels.qdl"), formatLevels(levels, 2));
+}
+
+TEST_F(Editor, NewAppendsAnEmptyLevelAndShowsIt) {
+    startAt(19, 18);
+    editor.Command4_Click();
+    EXPECT_EQ(editor.levelCount(), 20);
+    EXPECT_EQ(editor.currentLevel(), 19);
+    expectSelector(20, 20);
+    EXPECT_EQ(view.points, levelPoints(LevelStore(), 0));
+    EXPECT_EQ(view.notifications, 1);
+    for (int level = 0; level < 19; ++level) {
+        EXPECT_EQ(editor.store().get(level, 0, 0), level + 1);
+    }
+}
+
+TEST_F(Editor, NewAtTwentyLevelsIsRefusedAndChangesNothing) {
+    startAt(20, 4);
+    const std::string before = formatLevels(editor.store(), 21);
+    editor.Command4_Click();
+    EXPECT_EQ(view.messages, Calls{"Can't have more than 20 levels!"});
+    EXPECT_EQ(view.callNames(), Calls{"message Can't have more than 20 levels!"});
+    EXPECT_TRUE(view.points.empty());
+    EXPECT_EQ(editor.levelCount(), 20);
+    EXPECT_EQ(editor.currentLevel(), 4);
+    EXPECT_EQ(formatLevels(editor.store(), 21), before);
+    expectSelector(5, 20);
+}
+
+TEST_F(Editor, NewWithAnEarlierLevelCurrentAppendsAtTheEndAndKeepsEveryLevel) {
+    startAt(4, 3);
+    editor.Command7_Click();  // slot 3 keeps the deleted level
+    startAt(3, 0);
+    editor.Command4_Click();
+    EXPECT_EQ(editor.levelCount(), 4);
+    EXPECT_EQ(editor.currentLevel(), 3);
+    expectSelector(4, 4);
+    EXPECT_EQ(view.points, levelPoints(LevelStore(), 0));
+    for (int level = 0; level < 3; ++level) {
+        EXPECT_EQ(editor.store().get(level, 0, 0), level + 1);
+    }
+    EXPECT_EQ(editor.store().get(3, 0, 0), kEmpty);
+}
+
+TEST_F(Editor, NewWithNoLevelInUseMakesTheFirstLevel) {
+    start(numberedLevels(1), 1);
+    editor.Command7_Click();  // slot 0 still holds the deleted level
+    view.forget();
+    editor.Command4_Click();
+    EXPECT_EQ(editor.levelCount(), 1);
+    EXPECT_EQ(editor.currentLevel(), 0);
+    expectSelector(1, 1);
+    EXPECT_EQ(view.points, levelPoints(LevelStore(), 0));
+    EXPECT_EQ(editor.store().get(0, 0, 0), kEmpty);
+}
+
+struct Deletion {
+    const char* name;
+    int count, current;
+    int shownLevel;  // index after the deletion
+    int selectorValue, selectorMax;
+    std::vector<CellKind> firstCells;  // cell (0, 0) of each remaining level
+    friend std::ostream& operator<<(std::ostream& out, const Deletion& d) { return out << d.name; }
+};
+
+class Delete : public Editor, public testing::WithParamInterface<Deletion> {};
+
+TEST_P(Delete, ShiftsLaterLevelsDownAndShowsTheLevelBefore) {
+    const Deletion d = GetParam();
+    startAt(d.count, d.current);
+    editor.Command7_Click();
+    EXPECT_EQ(editor.levelCount(), d.count - 1);
+    EXPECT_EQ(editor.currentLevel(), d.shownLevel);
+    expectSelector(d.selectorValue, d.selectorMax);
+    for (std::size_t level = 0; level < d.firstCells.size(); ++level) {
+        EXPECT_EQ(editor.store().get(static_cast<int>(level), 0, 0), d.firstCells[level]);
+    }
+    // Drawn exactly once, as it now stands.
+    EXPECT_EQ(view.points,
+              d.count > 1 ? levelPoints(editor.store(), d.shownLevel) : noLevelPoints());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Delete,
+                         testing::Values(Deletion{"Middle", 6, 3, 2, 3, 5, {1, 2, 3, 5, 6}},
+                                         Deletion{"Last", 6, 5, 4, 5, 5, {1, 2, 3, 4, 5}},
+                                         Deletion{"First", 3, 0, 0, 1, 2, {2, 3}},
+                                         Deletion{"Only", 1, 0, 0, 1, 1, {}}),
+                         [](const testing::TestParamInfo<Deletion>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(Editor, DeleteWithNoLevelInUseDoesNothing) {
+    start(numberedLevels(1), 0);
+    editor.Command7_Click();
+    EXPECT_EQ(editor.levelCount(), 0);
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_TRUE(view.points.empty());
+    editor.Command2_Click();
+    EXPECT_EQ(readFile("levels.qdl"), "0\r\n");
+}
+
+TEST_F(Editor, ACountOfZeroOrBelowStartsWithNoLevelInUse) {
+    for (std::int16_t count : {0, -3}) {
+        start(numberedLevels(1), count);
+        EXPECT_EQ(editor.levelCount(), 0);
+        expectSelector(1, 1);
+        editor.Form_MouseDown(1, 0, 100, 100);
+        EXPECT_TRUE(view.points.empty());
+        EXPECT_EQ(editor.store().get(0, 18, 9), kEmpty);
+        editor.Form_MouseUp(1, 0, 100, 100);
+        editor.Command2_Click();
+        EXPECT_EQ(readFile("levels.qdl"), "0\r\n") << count;
+    }
+}
+
+TEST_F(Editor, SaveWritesEveryLevelInUseAndChangesNothingElse) {
+    const LevelStore levels = numberedLevels(3);
+    start(levels, 3);
+    const std::string original = readFile("levels.qdl");
+    view.userMovesSelector(2);
+    view.forget();
+    editor.Command2_Click();
+    EXPECT_EQ(view.callNames(), (Calls{"status Saving...", "status "}));
+    EXPECT_EQ(readFile("levels.qdl"), original);
+    EXPECT_EQ(editor.currentLevel(), 1);
+    EXPECT_EQ(editor.levelCount(), 3);
+
+    editor.Form_MouseDown(1, 0, 12, 12);
+    editor.Command2_Click();
+    LevelStore painted = levels;
+    painted.set(1, 0, 0, kSolid);
+    EXPECT_EQ(readFile("levels.qdl"), formatLevels(painted, 3));
+}
+
+TEST_F(Editor, AFailedSaveClearsTheStatusAndKeepsEveryEdit) {
+    start(numberedLevels(2), 2);
+    editor.Form_MouseDown(1, 0, 100, 100);
+    std::filesystem::remove("levels.qdl");
+    std::filesystem::create_directory("levels.qdl");
+    view.forget();
+    EXPECT_THROW(editor.Command2_Click(), SaveError);
+    EXPECT_EQ(view.callNames(), (Calls{"status Saving...", "status "}));
+    EXPECT_EQ(editor.store().get(0, 18, 9), kSolid);
+    EXPECT_TRUE(editor.penDown());
+
+    std::filesystem::remove("levels.qdl");
+    editor.Command2_Click();
+    EXPECT_EQ(readFile("levels.qdl"), formatLevels(editor.store(), 2));
+}
+
+}  // namespace
