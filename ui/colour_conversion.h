@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+
+#include "colour.h"
+
+inline QColor toQColor(Colour colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+inline Colour toColour(const QColor& colour) {
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}

@@ -1,0 +1,254 @@
+#include "form1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <array>
+#include <exception>
+
+#include "colour_conversion.h"
+#include "drawing_surface.h"
+#include "label_fonts.h"
+#include "modal_message.h"
+#include "save_error.h"
+
+namespace {
+
+constexpr QSize kClientSize(347, 337);
+constexpr Qt::WindowFlags kWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+struct ButtonSpec {
+    const char* name;
+    const char* text;
+    QRect geometry;
+    void (LevelEditor::*click)();
+};
+
+constexpr std::array<ButtonSpec, 7> kButtons{{
+    {"Command1", "Solid", QRect(8, 216, 97, 33), &LevelEditor::Command1_Click},
+    {"Command5", "Explosive", QRect(112, 216, 97, 33), &LevelEditor::Command5_Click},
+    {"Command3", "Empty", QRect(8, 256, 97, 33), &LevelEditor::Command3_Click},
+    {"Command6", "Strong", QRect(112, 256, 97, 33), &LevelEditor::Command6_Click},
+    {"Command7", "Delete", QRect(220, 256, 100, 17), &LevelEditor::Command7_Click},
+    {"Command2", "Save", QRect(8, 312, 97, 20), &LevelEditor::Command2_Click},
+    {"Command4", "New", QRect(248, 312, 97, 20), &LevelEditor::Command4_Click},
+}};
+
+// The order Tab visits the controls in; the labels never take the focus.
+constexpr std::array<const char*, 8> kFocusOrder{
+    "Command1", "Command2", "Command3", "VScroll1", "Command4", "Command5", "Command6", "Command7",
+};
+
+QColor paletteColour(const QWidget& widget, QPalette::ColorRole role) {
+    return widget.palette().color(QPalette::Active, role);
+}
+
+void setBackground(QLabel& label, const QColor& colour) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Window, colour);
+    label.setPalette(palette);
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent, kWindowFlags), editor_(*this) {
+    setWindowTitle(QString::fromUtf8(ModalMessage::kTitle));
+    setFixedSize(kClientSize);
+    createSurface();
+    createButtons();
+    createLabels();
+    createSelector();
+    setFocusOrder();
+    command1_->setFocus();
+    centreOnScreen();
+}
+
+const QImage& Form1::surfaceImage() const {
+    return surface_->image();
+}
+
+void Form1::createSurface() {
+    surface_ = new DrawingSurface(kClientSize, paletteColour(*this, QPalette::Button),
+                                  paletteColour(*this, QPalette::WindowText), this);
+    surface_->setObjectName(QStringLiteral("Surface"));
+    connect(surface_, &DrawingSurface::mousePressed, this,
+            [this](std::int16_t button, std::int16_t shift, double x, double y) {
+                dispatch([&] { editor_.Form_MouseDown(button, shift, x, y); });
+            });
+    connect(surface_, &DrawingSurface::mouseMoved, this,
+            [this](std::int16_t button, std::int16_t shift, double x, double y) {
+                dispatch([&] { editor_.Form_MouseMove(button, shift, x, y); });
+            });
+    connect(surface_, &DrawingSurface::mouseReleased, this,
+            [this](std::int16_t button, std::int16_t shift, double x, double y) {
+                dispatch([&] { editor_.Form_MouseUp(button, shift, x, y); });
+            });
+}
+
+void Form1::createButtons() {
+    for (const ButtonSpec& spec : kButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(spec.text), this);
+        button->setObjectName(QString::fromUtf8(spec.name));
+        button->setGeometry(spec.geometry);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        connect(button, &QPushButton::clicked, this,
+                [this, click = spec.click] { dispatch([&] { (editor_.*click)(); }); });
+    }
+    command1_ = findChild<QPushButton*>(QStringLiteral("Command1"));
+}
+
+void Form1::createLabels() {
+    label1_ = new QLabel(QStringLiteral("Solid"), this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setGeometry(220, 216, 100, 25);
+    label1_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label1_->setLineWidth(1);
+    label1_->setAlignment(Qt::AlignCenter);
+    label1_->setFont(LabelFonts::brushIndicator());
+    label1_->setAutoFillBackground(true);
+    setBackground(*label1_, paletteColour(*this, QPalette::Base));
+
+    label2_ = new QLabel(this);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_->setGeometry(112, 304, 129, 28);
+    label2_->setAlignment(Qt::AlignCenter);
+    label2_->setFont(LabelFonts::status());
+    label2_->setAutoFillBackground(true);
+    setBackground(*label2_, paletteColour(*this, QPalette::Button));
+}
+
+void Form1::createSelector() {
+    vscroll1_ = new QScrollBar(Qt::Vertical, this);
+    vscroll1_->setObjectName(QStringLiteral("VScroll1"));
+    vscroll1_->setGeometry(328, 8, 17, 300);
+    // Set before connecting: the editor's own set-up later moves nothing from here.
+    vscroll1_->setRange(1, 1);
+    vscroll1_->setValue(1);
+    // A thumb drag reports once, on release.
+    vscroll1_->setTracking(false);
+    vscroll1_->setFocusPolicy(Qt::StrongFocus);
+    connect(vscroll1_, &QScrollBar::valueChanged, this,
+            [this] { dispatch([this] { editor_.VScroll1_Change(); }); });
+}
+
+void Form1::setFocusOrder() {
+    for (std::size_t i = 1; i < kFocusOrder.size(); ++i) {
+        QWidget::setTabOrder(findChild<QWidget*>(QString::fromUtf8(kFocusOrder[i - 1])),
+                             findChild<QWidget*>(QString::fromUtf8(kFocusOrder[i])));
+    }
+}
+
+void Form1::centreOnScreen() {
+    if (const QScreen* const display = screen()) {
+        move(display->availableGeometry().center() - rect().center());
+    }
+}
+
+bool Form1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // With no window manager the window becomes active only when the entry asks for it.
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        dispatch([this] { editor_.Form_Activate(); });
+    }
+    return handled;
+}
+
+template <typename Handler>
+void Form1::dispatch(Handler handler) {
+    if (ended_) {
+        return;
+    }
+    try {
+        handler();
+    } catch (const SaveError& failure) {
+        // Nothing was written and every edit is still here: the user can save again.
+        ModalMessage::show(this, QString::fromUtf8(failure.what()));
+    } catch (const std::exception& failure) {
+        endAfterFailure(QString::fromUtf8(failure.what()));
+    }
+}
+
+void Form1::endAfterFailure(const QString& text) {
+    ended_ = true;
+    ModalMessage::show(this, text + QStringLiteral("\n\nThe editor closes now, saving nothing."));
+    hide();
+    // Queued, so that it also ends a program whose event loop has yet to start.
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+}
+
+template <typename Change>
+void Form1::changeSelector(Change change) {
+    const int before = vscroll1_->value();
+    {
+        const QSignalBlocker blocker(vscroll1_);
+        change();
+    }
+    // Called here rather than through the signal, so a failure in it leaves through the
+    // handler that moved the selector.
+    if (vscroll1_->value() != before) {
+        editor_.VScroll1_Change();
+    }
+}
+
+void Form1::plotPoint(double x, double y, Colour colour) {
+    surface_->plot(x, y, qRgb(colour.red, colour.green, colour.blue));
+}
+
+Colour Form1::backgroundColour() const {
+    return toColour(paletteColour(*this, QPalette::Button));
+}
+
+void Form1::setStatus(const std::string& text) {
+    label2_->setText(QString::fromStdString(text));
+}
+
+void Form1::setBrushCaption(const std::string& text) {
+    label1_->setText(QString::fromStdString(text));
+}
+
+void Form1::setBrushColour(Colour colour) {
+    setBackground(*label1_, toQColor(colour));
+}
+
+void Form1::setSelectorMin(std::int16_t value) {
+    changeSelector([&] { vscroll1_->setMinimum(value); });
+}
+
+void Form1::setSelectorMax(std::int16_t value) {
+    changeSelector([&] { vscroll1_->setMaximum(value); });
+}
+
+std::int16_t Form1::selectorMax() const {
+    return static_cast<std::int16_t>(vscroll1_->maximum());
+}
+
+void Form1::setSelectorLargeChange(std::int16_t step) {
+    vscroll1_->setPageStep(step);
+}
+
+void Form1::setSelectorSmallChange(std::int16_t step) {
+    vscroll1_->setSingleStep(step);
+}
+
+std::int16_t Form1::selectorValue() const {
+    return static_cast<std::int16_t>(vscroll1_->value());
+}
+
+void Form1::setSelectorValue(std::int16_t value) {
+    changeSelector([&] { vscroll1_->setValue(value); });
+}
+
+void Form1::showMessage(const std::string& text) {
+    ModalMessage::show(this, QString::fromStdString(text));
+}
+
+void Form1::focusSolidButton() {
+    command1_->setFocus(Qt::OtherFocusReason);
+}

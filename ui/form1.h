@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+#include "editor_view.h"
+#include "level_editor.h"
+
+class DrawingSurface;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+// The program's one window. It owns the editor, hands every event to it through dispatch(),
+// and shows what the editor asks for. A failed save is reported and the editing goes on; any
+// other failure is reported and ends the program with exit status 1, saving nothing.
+class Form1 : public QWidget, public EditorView {
+    Q_OBJECT
+
+  public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    LevelEditor& editor() { return editor_; }
+    // The off-screen image of the client area, as plotted.
+    const QImage& surfaceImage() const;
+
+    void plotPoint(double x, double y, Colour colour) override;
+    Colour backgroundColour() const override;
+    void setStatus(const std::string& text) override;
+    void setBrushCaption(const std::string& text) override;
+    void setBrushColour(Colour colour) override;
+    void setSelectorMin(std::int16_t value) override;
+    void setSelectorMax(std::int16_t value) override;
+    std::int16_t selectorMax() const override;
+    void setSelectorLargeChange(std::int16_t step) override;
+    void setSelectorSmallChange(std::int16_t step) override;
+    std::int16_t selectorValue() const override;
+    void setSelectorValue(std::int16_t value) override;
+    void showMessage(const std::string& text) override;
+    void focusSolidButton() override;
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    void createSurface();
+    void createButtons();
+    void createLabels();
+    void createSelector();
+    void setFocusOrder();
+    void centreOnScreen();
+
+    // Runs one handler of the editor and deals with whatever failure leaves it.
+    template <typename Handler>
+    void dispatch(Handler handler);
+    void endAfterFailure(const QString& text);
+    // Changes the selector without its signal, then tells the editor if the position moved.
+    template <typename Change>
+    void changeSelector(Change change);
+
+    LevelEditor editor_;
+    DrawingSurface* surface_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QScrollBar* vscroll1_ = nullptr;
+    bool activated_ = false;
+    bool ended_ = false;
+};

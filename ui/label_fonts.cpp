@@ -1,0 +1,30 @@
+#include "label_fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace {
+
+QFont familyOr(const QString& family, QFontDatabase::SystemFont standIn) {
+    if (QFontDatabase::families().contains(family)) {
+        return QFont(family);
+    }
+    return QFontDatabase::systemFont(standIn);
+}
+
+}  // namespace
+
+QFont LabelFonts::brushIndicator() {
+    QFont font = familyOr(QStringLiteral("MS Sans Serif"), QFontDatabase::GeneralFont);
+    font.setPointSizeF(12);
+    font.setBold(false);
+    return font;
+}
+
+QFont LabelFonts::status() {
+    QFont font = familyOr(QStringLiteral("LcdD"), QFontDatabase::FixedFont);
+    // A whole-number size would turn 15.75 into 15.
+    font.setPointSizeF(15.75);
+    font.setBold(true);
+    return font;
+}
