@@ -1,6 +1,7 @@
 #include "level_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,27 +19,41 @@ namespace {
                              std::string(kLevelFileName) + ": " + std::strerror(errno));
 }
 
+// Room for the whole file and one byte more, so that it is read in place, and the end seen,
+// without growing the buffer.
+std::size_t bufferSizeFor(int fd) {
+    struct stat info {};
+    const bool known = ::fstat(fd, &info) == 0 && info.st_size > 0;
+    return (known ? static_cast<std::size_t>(info.st_size) : 0) + 4096;
+}
+
+std::string readAll(int fd) {
+    std::string text(bufferSizeFor(fd), '\0');
+    std::size_t used = 0;
+    for (;;) {
+        if (used == text.size()) {
+            text.resize(text.size() * 2);
+        }
+        const ssize_t got = ::read(fd, text.data() + used, text.size() - used);
+        if (got == 0) {
+            text.resize(used);
+            return text;
+        }
+        if (got > 0) {
+            used += static_cast<std::size_t>(got);
+        } else if (errno != EINTR) {
+            failOn("read");
+        }
+    }
+}
+
 std::string readLevelFile() {
     const std::string name(kLevelFileName);
     UniqueFd file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.isOpen()) {
         failOn("open");
     }
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            failOn("read");
-        }
-        if (got == 0) {
-            return text;
-        }
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
+    return readAll(file.get());
 }
 
 }  // namespace

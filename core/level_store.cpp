@@ -5,30 +5,21 @@
 
 namespace {
 
-void checkIndex(const char* what, int index, int slots) {
-    if (index < 0 || index >= slots) {
-        throw std::out_of_range(std::string(what) + " index " + std::to_string(index) +
-                                " is out of range 0 to " + std::to_string(slots - 1));
-    }
+std::out_of_range badIndex(const char* what, int index, int slots) {
+    return std::out_of_range(std::string(what) + " index " + std::to_string(index) +
+                             " is out of range 0 to " + std::to_string(slots - 1));
 }
 
 }  // namespace
 
-std::size_t LevelStore::offset(int level, int row, int column) {
-    checkIndex("level", level, kLevelSlots);
-    checkIndex("row", row, kRowSlots);
-    checkIndex("column", column, kColumnSlots);
-    return (static_cast<std::size_t>(level) * kRowSlots + static_cast<std::size_t>(row)) *
-               kColumnSlots +
-           static_cast<std::size_t>(column);
-}
-
-CellKind LevelStore::get(int level, int row, int column) const {
-    return cells_[offset(level, row, column)];
-}
-
-void LevelStore::set(int level, int row, int column, CellKind value) {
-    cells_[offset(level, row, column)] = value;
+void LevelStore::failIndex(int level, int row, int column) {
+    if (level < 0 || level >= kLevelSlots) {
+        throw badIndex("level", level, kLevelSlots);
+    }
+    if (row < 0 || row >= kRowSlots) {
+        throw badIndex("row", row, kRowSlots);
+    }
+    throw badIndex("column", column, kColumnSlots);
 }
 
 void LevelStore::clearLevel(int level) {

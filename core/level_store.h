@@ -22,8 +22,12 @@ class LevelStore {
     static constexpr int kRows = 40;     // rows of the used area
     static constexpr int kColumns = 31;  // columns of the used area
 
-    CellKind get(int level, int row, int column) const;
-    void set(int level, int row, int column, CellKind value);
+    CellKind get(int level, int row, int column) const {
+        return cells_[offset(level, row, column)];
+    }
+    void set(int level, int row, int column, CellKind value) {
+        cells_[offset(level, row, column)] = value;
+    }
 
     // Empties the used area of one level.
     void clearLevel(int level);
@@ -31,7 +35,18 @@ class LevelStore {
     void shiftDown(int from, int count);
 
   private:
-    static std::size_t offset(int level, int row, int column);
+    // Inline because loading and drawing come here once for every cell.
+    static std::size_t offset(int level, int row, int column) {
+        if (static_cast<unsigned>(level) >= kLevelSlots ||
+            static_cast<unsigned>(row) >= kRowSlots ||
+            static_cast<unsigned>(column) >= kColumnSlots) {
+            failIndex(level, row, column);
+        }
+        return (static_cast<std::size_t>(level) * kRowSlots + static_cast<std::size_t>(row)) *
+                   kColumnSlots +
+               static_cast<std::size_t>(column);
+    }
+    [[noreturn]] static void failIndex(int level, int row, int column);
 
     std::array<CellKind, kLevelSlots * kRowSlots * kColumnSlots> cells_{};
 };

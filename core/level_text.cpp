@@ -13,6 +13,10 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // Quotes a bad line for a message, printable and short.
 std::string quoted(std::string_view text) {
     std::string out = "\"";
@@ -48,6 +52,60 @@ class LineReader {
     int lineNumber() const { return lineNumber_; }
 
     std::int16_t nextNumber() {
+        std::int16_t value = 0;
+        return tryPlainNumber(value) ? value : nextNumberOrFail();
+    }
+
+    [[noreturn]] void fail(const std::string& reason) const {
+        throw std::runtime_error(std::string(fileName_) + ", line " + std::to_string(lineNumber_) +
+                                 ": " + reason);
+    }
+
+    [[noreturn]] void failAtEnd(const std::string& reason) const {
+        throw std::runtime_error(std::string(fileName_) + " ends before line " +
+                                 std::to_string(lineNumber_ + 1) + ": " + reason);
+    }
+
+  private:
+    // Reads a line that is a number in range in one pass, as nearly every line is; leaves
+    // anything else, untouched, to nextNumberOrFail, which is slower but explains the failure.
+    bool tryPlainNumber(std::int16_t& value) {
+        const char* p = text_.data() + position_;
+        const char* const end = text_.data() + text_.size();
+        // The writer's line for each of the four kinds: one digit and CR LF.
+        if (end - p >= 3 && isDigit(p[0]) && std::memcmp(p + 1, "\r\n", 2) == 0) {
+            position_ += 3;
+            ++lineNumber_;
+            value = static_cast<std::int16_t>(p[0] - '0');
+            return true;
+        }
+        while (p != end && isBlank(*p)) {
+            ++p;
+        }
+        const bool negative = p != end && *p == '-';
+        p += negative ? 1 : 0;
+        const char* const digits = p;
+        int magnitude = 0;
+        for (; p != end && isDigit(*p) && magnitude <= 32768; ++p) {
+            magnitude = magnitude * 10 + (*p - '0');
+        }
+        if (p == digits || magnitude > (negative ? 32768 : 32767)) {
+            return false;
+        }
+        while (p != end && isBlank(*p)) {
+            ++p;
+        }
+        p += (p != end && *p == '\r') ? 1 : 0;
+        if (p != end && *p++ != '\n') {
+            return false;
+        }
+        position_ = static_cast<std::size_t>(p - text_.data());
+        ++lineNumber_;
+        value = static_cast<std::int16_t>(negative ? -magnitude : magnitude);
+        return true;
+    }
+
+    std::int16_t nextNumberOrFail() {
         std::string_view line = nextLine();
         while (!line.empty() && isBlank(line.front())) {
             line.remove_prefix(1);
@@ -67,17 +125,6 @@ class LineReader {
         return static_cast<std::int16_t>(value);
     }
 
-    [[noreturn]] void fail(const std::string& reason) const {
-        throw std::runtime_error(std::string(fileName_) + ", line " + std::to_string(lineNumber_) +
-                                 ": " + reason);
-    }
-
-    [[noreturn]] void failAtEnd(const std::string& reason) const {
-        throw std::runtime_error(std::string(fileName_) + " ends before line " +
-                                 std::to_string(lineNumber_ + 1) + ": " + reason);
-    }
-
-  private:
     std::string_view nextLine() {
         const std::size_t start = position_;
         const void* found = std::memchr(text_.data() + start, '\n', text_.size() - start);
