@@ -1,0 +1,52 @@
+# Shell functions that run the editor in a private bare X server (Xvfb), for the end-to-end
+# test and the screenshot. Source this file; call stop_x_session from an EXIT trap.
+
+X_SERVER_PID=
+EDITOR_PID=
+
+x_session_fail() {
+  echo "$*" >&2
+  exit 1
+}
+
+# start_x_server FOLDER: starts Xvfb on a display no other server uses and exports DISPLAY.
+start_x_server() {
+  local folder=$1
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
+  X_SERVER_PID=$!
+  local tries
+  for tries in $(seq 100); do
+    [ -s "$folder/display" ] && break
+    kill -0 "$X_SERVER_PID" 2>/dev/null || x_session_fail "Xvfb did not start: $(cat "$folder/xvfb.log")"
+    sleep 0.1
+  done
+  [ -s "$folder/display" ] || x_session_fail "Xvfb gave no display number after $tries tries"
+  DISPLAY=:$(head -n 1 "$folder/display")
+  export DISPLAY
+}
+
+# start_editor PROGRAM FOLDER: starts the editor in FOLDER, its working folder, on the X server.
+start_editor() {
+  (cd "$2" && QT_QPA_PLATFORM=xcb exec "$1") &
+  EDITOR_PID=$!
+}
+
+# find_editor_window: prints the id of the editor's window once it is shown.
+find_editor_window() {
+  timeout 20 xdotool search --sync --onlyvisible --name '^Quandrel Level Builder$' | head -n 1 ||
+    x_session_fail "The editor's window did not appear"
+}
+
+# window_origin ID: prints the screen position of the window's client area as "X Y".
+window_origin() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X $Y"
+}
+
+stop_x_session() {
+  [ -n "$EDITOR_PID" ] && kill "$EDITOR_PID" 2>/dev/null
+  [ -n "$X_SERVER_PID" ] && kill "$X_SERVER_PID" 2>/dev/null
+  wait 2>/dev/null
+  return 0
+}

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The built program in a bare X server: paint a stroke with the pointer, press Save, and find
+# the stroke in levels.qdl on disk. Usage: end_to_end_test.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../scripts/lib/x-session.bash
+source "$here/../../scripts/lib/x-session.bash"
+
+work=$(mktemp -d)
+trap 'stop_x_session; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/levels"
+
+# level_file PAINTED...: one level, Empty but for the Solid cells at the given indices
+# (row * 31 + column), written as the editor writes it.
+level_file() {
+  awk -v painted="$*" 'BEGIN {
+    split(painted, cells, " ")
+    for (i in cells) solid[cells[i]] = 1
+    printf "1\r\n"
+    for (cell = 0; cell < 40 * 31; cell++) printf "%d\r\n", (cell in solid) ? 1 : 0
+  }'
+}
+
+level_file >"$work/levels/levels.qdl"
+cp "$work/levels/levels.qdl" "$work/before.qdl"
+
+start_x_server "$work"
+start_editor "$program" "$work/levels"
+window=$(find_editor_window)
+read -r left top < <(window_origin "$window")
+
+# The editor reads its levels when the window becomes active: wait for the focus to arrive.
+for _ in $(seq 100); do
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+  sleep 0.1
+done
+[ "$(xdotool getwindowfocus)" = "$window" ] || x_session_fail "The window never became active"
+
+# Pointer positions in client pixels. Moves sent in one burst may be merged, so pause after each.
+move_to() {
+  xdotool mousemove "$((left + $1))" "$((top + $2))"
+  sleep 0.2
+}
+
+# From (20, 20) to (50, 20): cells 1 to 4 of row 2.
+move_to 20 20
+xdotool mousedown 1
+sleep 0.2
+move_to 30 20
+move_to 40 20
+move_to 50 20
+xdotool mouseup 1
+sleep 0.2
+
+# Save: Command2 at 8, 312, 97 x 20.
+move_to 56 322
+xdotool click 1
+for _ in $(seq 100); do
+  cmp -s "$work/before.qdl" "$work/levels/levels.qdl" || break
+  sleep 0.1
+done
+kill -0 "$EDITOR_PID" || x_session_fail "The editor ended after Save"
+
+level_file $((2 * 31 + 1)) $((2 * 31 + 2)) $((2 * 31 + 3)) $((2 * 31 + 4)) >"$work/expected.qdl"
+if ! cmp -s "$work/expected.qdl" "$work/levels/levels.qdl"; then
+  echo "levels.qdl is not as expected (diff expected saved):" >&2
+  diff <(cat -A "$work/expected.qdl") <(cat -A "$work/levels/levels.qdl") | head -n 20 >&2
+  exit 1
+fi
+echo "The stroke reached levels.qdl: cells 1 to 4 of row 2 are Solid, every other cell Empty"

@@ -1,0 +1,276 @@
+#include <QLabel>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "drawing_surface.h"
+#include "form1.h"
+#include "form_driver.h"
+#include "level_folder.h"
+
+namespace {
+
+constexpr QRgb kWhite = 0xffffffff;
+
+// Levels whose one Solid cell sits in row 0 at the column of the level's own index, so the
+// level on show can be told from the canvas.
+QByteArray levelsMarkedByColumn(std::int16_t count) {
+    LevelStore store;
+    for (int level = 0; level < count; ++level) {
+        store.set(level, 0, level, kSolid);
+    }
+    return LevelFolder::levelFileOf(store, count);
+}
+
+// Where the bar of cell (0, column) is plotted.
+QPoint barOfRowZero(int column) {
+    return {12 + 10 * column, 10};
+}
+
+}  // namespace
+
+// User input reaching the editor: buttons, strokes on the surface and the level selector.
+class Form1InputTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<LevelFolder> folder_;
+    std::unique_ptr<Form1> form_;
+    std::unique_ptr<FormDriver> driver_;
+
+    void open(const QByteArray& levelFile) {
+        folder_ = std::make_unique<LevelFolder>(levelFile);
+        form_ = std::make_unique<Form1>();
+        driver_ = std::make_unique<FormDriver>(*form_);
+        QVERIFY(driver_->open());
+        QCOMPARE(form_->editor().levelCount(), levelsIn(levelFile));
+    }
+
+    static int levelsIn(const QByteArray& levelFile) {
+        return levelFile.left(levelFile.indexOf('\r')).toInt();
+    }
+
+    CellKind cell(int row, int column) const {
+        return form_->editor().store().get(form_->editor().currentLevel(), row, column);
+    }
+
+    QColor face() const { return form_->palette().color(QPalette::Active, QPalette::Button); }
+
+  private slots:
+    void cleanup() {
+        driver_.reset();
+        form_.reset();
+        folder_.reset();
+    }
+
+    void brushButtons_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("Explosive")
+            << "Command5" << int(kExplosive) << "Explosive" << QColor(255, 255, 0);
+        QTest::newRow("Strong") << "Command6" << int(kStrong) << "Strong" << QColor(0, 255, 255);
+        QTest::newRow("Empty") << "Command3" << int(kEmpty) << "Empty" << QColor();
+        QTest::newRow("Solid") << "Command1" << int(kSolid) << "Solid" << QColor(255, 255, 255);
+    }
+
+    void brushButtons() {
+        QFETCH(QString, button);
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        QFETCH(QColor, colour);
+        open(levelsMarkedByColumn(1));
+        // Start from another brush, so that Solid too has something to change.
+        driver_->click(button == "Command5" ? "Command6" : "Command5");
+        driver_->click(button.toUtf8().constData());
+        QCOMPARE(int(form_->editor().brushKind()), kind);
+        const auto* const label = driver_->control<QLabel>("Label1");
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->palette().color(QPalette::Window), colour.isValid() ? colour : face());
+
+        driver_->press({40, 40});
+        driver_->release({40, 40});
+        QCOMPARE(int(cell(6, 3)), kind);
+        QCOMPARE(QColor(driver_->plotted({41, 40})), colour.isValid() ? colour : face());
+    }
+
+    void newAndDeleteChangeTheLevels() {
+        open(levelsMarkedByColumn(2));
+        auto* const bar = driver_->control<QScrollBar>("VScroll1");
+        driver_->click("Command4");
+        QCOMPARE(form_->editor().levelCount(), 3);
+        QCOMPARE(form_->editor().currentLevel(), 2);
+        QCOMPARE(bar->maximum(), 3);
+        QCOMPARE(bar->value(), 3);
+        QCOMPARE(driver_->plotted(barOfRowZero(0)), face().rgb());
+
+        bar->setValue(2);
+        QCOMPARE(driver_->plotted(barOfRowZero(1)), kWhite);
+        driver_->click("Command7");
+        QCOMPARE(form_->editor().levelCount(), 2);
+        QCOMPARE(form_->editor().currentLevel(), 0);
+        QCOMPARE(bar->maximum(), 2);
+        QCOMPARE(bar->value(), 1);
+        QCOMPARE(driver_->plotted(barOfRowZero(0)), kWhite);
+        QCOMPARE(driver_->plotted(barOfRowZero(1)), face().rgb());
+    }
+
+    void saveWritesEveryLevel() {
+        open(levelsMarkedByColumn(3));
+        driver_->press({100, 100});
+        driver_->release({100, 100});
+        driver_->click("Command2");
+        LevelStore expected;
+        for (int level = 0; level < 3; ++level) {
+            expected.set(level, 0, level, kSolid);
+        }
+        expected.set(0, 18, 9, kSolid);
+        QCOMPARE(folder_->levelFile(), LevelFolder::levelFileOf(expected, 3));
+        QCOMPARE(driver_->control<QLabel>("Label2")->text(), QString());
+    }
+
+    void dragPaintsTheImageTheScreenAndTheStore() {
+        open(levelsMarkedByColumn(1));
+        driver_->press({20, 20});
+        driver_->move({30, 20});
+        driver_->move({40, 21});
+        driver_->move({50, 22});
+        driver_->release({50, 22});
+        for (int column = 1; column <= 4; ++column) {
+            QCOMPARE(int(cell(2, column)), int(kSolid));
+        }
+        QCOMPARE(int(cell(2, 5)), int(kEmpty));
+        QCOMPARE(int(cell(3, 4)), int(kEmpty));
+        // The bars of cells (2, 1) to (2, 4) at y 20, x 20 to 25, ... 50 to 55, with the pen's
+        // width: pixels y 18 to 21, and x 18 to 26, ... 48 to 56, one pixel apart.
+        for (const QPoint point :
+             {QPoint(18, 18), QPoint(56, 21), QPoint(36, 19), QPoint(38, 19)}) {
+            QCOMPARE(driver_->plotted(point), kWhite);
+        }
+        for (const QPoint point :
+             {QPoint(17, 18), QPoint(57, 21), QPoint(37, 19), QPoint(36, 22), QPoint(36, 17)}) {
+            QCOMPARE(driver_->plotted(point), face().rgb());
+        }
+        QCOMPARE(driver_->shown({56, 21}), kWhite);
+        QVERIFY(!form_->editor().penDown());
+        driver_->move({70, 20});
+        QCOMPARE(int(cell(2, 6)), int(kEmpty));
+    }
+
+    void dragKeepsReportingOutsideTheWindow() {
+        open(levelsMarkedByColumn(1));
+        const auto* const surface = driver_->control<DrawingSurface>("Surface");
+        QSignalSpy moves(surface, &DrawingSurface::mouseMoved);
+        QSignalSpy releases(surface, &DrawingSurface::mouseReleased);
+        driver_->press({300, 100});
+        // A press where the pointer was not comes with a move to it first: leave that out.
+        moves.clear();
+        driver_->move({400, 100});
+        driver_->move({-20, 500});
+        QVERIFY(form_->editor().penDown());
+        driver_->move({310, 150});
+        QCOMPARE(int(cell(28, 30)), int(kSolid));
+        driver_->release({-30, 600});
+        QVERIFY(!form_->editor().penDown());
+
+        QVERIFY(moves.size() >= 3);
+        const QList<QPointF> expected{{400, 100}, {-20, 500}, {310, 150}};
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QCOMPARE(QPointF(moves.at(i).at(2).toDouble(), moves.at(i).at(3).toDouble()),
+                     expected.at(i));
+            QCOMPARE(moves.at(i).at(0).value<std::int16_t>(), std::int16_t(1));
+        }
+        QCOMPARE(releases.size(), 1);
+        QCOMPARE(QPointF(releases.at(0).at(2).toDouble(), releases.at(0).at(3).toDouble()),
+                 QPointF(-30, 600));
+    }
+
+    void pressOverAControlNeverReachesTheCanvas_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("brush indicator") << "Label1";
+        QTest::newRow("status label") << "Label2";
+    }
+
+    void pressOverAControlNeverReachesTheCanvas() {
+        QFETCH(QString, control);
+        open(levelsMarkedByColumn(1));
+        QSignalSpy presses(driver_->control<DrawingSurface>("Surface"),
+                           &DrawingSurface::mousePressed);
+        driver_->press(driver_->centreOf(control.toUtf8().constData()));
+        driver_->move({100, 100});
+        driver_->release({100, 100});
+        QCOMPARE(presses.size(), 0);
+        QVERIFY(!form_->editor().penDown());
+        QCOMPARE(int(cell(18, 9)), int(kEmpty));
+    }
+
+    void selectorClicksChangeTheLevelAtOnce_data() {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("level");
+        QTest::newRow("down arrow") << int(QStyle::SC_ScrollBarAddLine) << 1;
+        QTest::newRow("track below the thumb") << int(QStyle::SC_ScrollBarAddPage) << 5;
+    }
+
+    void selectorClicksChangeTheLevelAtOnce() {
+        QFETCH(int, part);
+        QFETCH(int, level);
+        open(levelsMarkedByColumn(12));
+        QSignalSpy changes(driver_->control<QScrollBar>("VScroll1"), &QScrollBar::valueChanged);
+        driver_->click(driver_->scrollBarPart(QStyle::SubControl(part)));
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(form_->editor().currentLevel(), level);
+        QCOMPARE(driver_->plotted(barOfRowZero(level)), kWhite);
+        QCOMPARE(driver_->plotted(barOfRowZero(0)), face().rgb());
+        QCOMPARE(form_->focusWidget()->objectName(), QStringLiteral("Command1"));
+    }
+
+    void thumbDragReportsOnceOnRelease() {
+        open(levelsMarkedByColumn(12));
+        const auto* const bar = driver_->control<QScrollBar>("VScroll1");
+        QSignalSpy changes(bar, &QScrollBar::valueChanged);
+        const QPoint thumb = driver_->scrollBarPart(QStyle::SC_ScrollBarSlider);
+        driver_->press(thumb);
+        for (int step = 1; step <= 10; ++step) {
+            driver_->move(thumb + QPoint(0, 30 * step));
+        }
+        QVERIFY(bar->sliderPosition() > 1);
+        QCOMPARE(changes.size(), 0);
+        QCOMPARE(form_->editor().currentLevel(), 0);
+        QCOMPARE(driver_->plotted(barOfRowZero(0)), kWhite);
+        driver_->release(thumb + QPoint(0, 300));
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(form_->editor().currentLevel(), 11);
+        QCOMPARE(driver_->plotted(barOfRowZero(11)), kWhite);
+        QCOMPARE(driver_->plotted(barOfRowZero(0)), face().rgb());
+    }
+
+    void startUpRunsOnlyOnTheFirstActivation() {
+        open(levelsMarkedByColumn(1));
+        driver_->press({100, 100});
+        driver_->release({100, 100});
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        // Running start-up again would have read the file back over the stroke.
+        QCOMPARE(int(cell(18, 9)), int(kSolid));
+        QCOMPARE(driver_->plotted({100, 100}), kWhite);
+    }
+
+    void theLevelSurvivesBeingHiddenAndShownAgain() {
+        open(levelsMarkedByColumn(1));
+        driver_->press({100, 100});
+        driver_->release({100, 100});
+        form_->hide();
+        QVERIFY(driver_->open());
+        QCOMPARE(driver_->shown({100, 100}), kWhite);
+        QCOMPARE(driver_->shown(barOfRowZero(0)), kWhite);
+    }
+};
+
+QTEST_MAIN(Form1InputTest)
+#include "form1_input_test.moc"

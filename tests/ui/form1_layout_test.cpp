@@ -1,0 +1,182 @@
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <cstdlib>
+#include <memory>
+
+#include "form1.h"
+#include "form_driver.h"
+#include "level_folder.h"
+
+// The window and its controls as the user first sees them.
+class Form1LayoutTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<LevelFolder> folder_;
+    std::unique_ptr<Form1> form_;
+    std::unique_ptr<FormDriver> driver_;
+
+    QColor paletteColour(QPalette::ColorRole role) const {
+        return form_->palette().color(QPalette::Active, role);
+    }
+
+  private slots:
+    void init() {
+        LevelStore store;
+        store.set(0, 0, 0, kSolid);
+        folder_ = std::make_unique<LevelFolder>(LevelFolder::levelFileOf(store, 1));
+        form_ = std::make_unique<Form1>();
+        driver_ = std::make_unique<FormDriver>(*form_);
+        QVERIFY(driver_->open());
+    }
+
+    void cleanup() {
+        driver_.reset();
+        form_.reset();
+        folder_.reset();
+    }
+
+    void windowIsFixedCentredAndHasOnlyACloseBox() {
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Quandrel Level Builder"));
+        QCOMPARE(form_->size(), QSize(347, 337));
+        QCOMPARE(form_->minimumSize(), QSize(347, 337));
+        QCOMPARE(form_->maximumSize(), QSize(347, 337));
+        const Qt::WindowFlags flags = form_->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        // The client area is placed before the frame around it is known.
+        const QPoint offset =
+            form_->geometry().center() - form_->screen()->availableGeometry().center();
+        const QSize frame = form_->frameGeometry().size() - form_->size();
+        QVERIFY2(
+            std::abs(offset.x()) <= frame.width() + 1 && std::abs(offset.y()) <= frame.height() + 1,
+            "the window is not centred on the screen");
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Command1") << "Command1"
+                                  << "QPushButton" << QRect(8, 216, 97, 33) << "Solid";
+        QTest::newRow("Command5") << "Command5"
+                                  << "QPushButton" << QRect(112, 216, 97, 33) << "Explosive";
+        QTest::newRow("Label1") << "Label1"
+                                << "QLabel" << QRect(220, 216, 100, 25) << "Solid";
+        QTest::newRow("Command3") << "Command3"
+                                  << "QPushButton" << QRect(8, 256, 97, 33) << "Empty";
+        QTest::newRow("Command6") << "Command6"
+                                  << "QPushButton" << QRect(112, 256, 97, 33) << "Strong";
+        QTest::newRow("Command7") << "Command7"
+                                  << "QPushButton" << QRect(220, 256, 100, 17) << "Delete";
+        QTest::newRow("Label2") << "Label2"
+                                << "QLabel" << QRect(112, 304, 129, 28) << "";
+        QTest::newRow("Command2") << "Command2"
+                                  << "QPushButton" << QRect(8, 312, 97, 20) << "Save";
+        QTest::newRow("Command4") << "Command4"
+                                  << "QPushButton" << QRect(248, 312, 97, 20) << "New";
+        QTest::newRow("VScroll1") << "VScroll1"
+                                  << "QScrollBar" << QRect(328, 8, 17, 300) << "";
+    }
+
+    void controls() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        const QWidget* const widget = driver_->control(name.toUtf8().constData());
+        QCOMPARE(widget->metaObject()->className(), kind);
+        QCOMPARE(widget->geometry(), geometry);
+        QVERIFY(widget->isVisible());
+        if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+            QCOMPARE(button->text(), text);
+            QVERIFY(!button->autoDefault());
+            QVERIFY(!button->isDefault());
+        } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->alignment(), Qt::AlignCenter);
+            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        }
+    }
+
+    void brushIndicatorLooks() {
+        const auto* const label = driver_->control<QLabel>("Label1");
+        QCOMPARE(label->frameShape(), QFrame::Box);
+        QCOMPARE(label->frameWidth(), 1);
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->palette().color(QPalette::Window), paletteColour(QPalette::Base));
+        QCOMPARE(label->palette().color(QPalette::WindowText), paletteColour(QPalette::WindowText));
+        QCOMPARE(label->font().pointSizeF(), 12.0);
+        QVERIFY(!label->font().bold());
+    }
+
+    void statusLabelLooks() {
+        const auto* const label = driver_->control<QLabel>("Label2");
+        QCOMPARE(label->frameShape(), QFrame::NoFrame);
+        QCOMPARE(label->palette().color(QPalette::Window), paletteColour(QPalette::Button));
+        QCOMPARE(label->font().pointSizeF(), 15.75);
+        QVERIFY(label->font().bold());
+        if (!QFontDatabase::families().contains(QStringLiteral("LcdD"))) {
+            const QFontMetrics metrics(label->font());
+            QVERIFY2(metrics.horizontalAdvance(QStringLiteral("iiii")) ==
+                         metrics.horizontalAdvance(QStringLiteral("MMMM")),
+                     "the stand-in is not monospaced");
+        }
+    }
+
+    void selectorStartsAtOneOfOneWithoutTracking() {
+        const auto* const bar = driver_->control<QScrollBar>("VScroll1");
+        QCOMPARE(bar->orientation(), Qt::Vertical);
+        QVERIFY(!bar->hasTracking());
+        QVERIFY(!bar->invertedAppearance());
+        QCOMPARE(bar->minimum(), 1);
+        QCOMPARE(bar->maximum(), 1);
+        QCOMPARE(bar->value(), 1);
+    }
+
+    void tabVisitsTheControlsInOrderFromSolid() {
+        const QStringList expected{"Command1", "Command2", "Command3", "VScroll1", "Command4",
+                                   "Command5", "Command6", "Command7", "Command1"};
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            driver_->pressTab();
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void surfaceShowsTheLevelInsideTheFrame() {
+        const QRgb face = paletteColour(QPalette::Button).rgb();
+        const QRgb text = paletteColour(QPalette::WindowText).rgb();
+        const QImage& image = form_->surfaceImage();
+        QCOMPARE(image.size(), QSize(347, 337));
+        QCOMPARE(image.format(), QImage::Format_RGB32);
+        // Cell (0, 0) is Solid: its bar runs from x 10 to 15 at y 10, the pen 4 pixels wide.
+        QCOMPARE(driver_->plotted({8, 8}), qRgb(255, 255, 255));
+        QCOMPARE(driver_->plotted({16, 11}), qRgb(255, 255, 255));
+        QCOMPARE(driver_->plotted({7, 8}), face);
+        QCOMPARE(driver_->plotted({17, 11}), face);
+        QCOMPARE(driver_->plotted({16, 12}), face);
+        const QImage screen = form_->grab().toImage();
+        QCOMPARE(screen.pixel(12, 10), qRgb(255, 255, 255));
+        for (const QPoint corner : {QPoint(5, 5), QPoint(319, 5), QPoint(5, 209), QPoint(319, 209),
+                                    QPoint(160, 5), QPoint(5, 100)}) {
+            QCOMPARE(screen.pixel(corner), text);
+        }
+        for (const QPoint outside :
+             {QPoint(4, 4), QPoint(320, 210), QPoint(6, 6), QPoint(318, 208)}) {
+            QCOMPARE(screen.pixel(outside), face);
+        }
+    }
+};
+
+QTEST_MAIN(Form1LayoutTest)
+#include "form1_layout_test.moc"

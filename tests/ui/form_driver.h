@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPoint>
+#include <QStyle>
+#include <QWidget>
+#include <QWindow>
+#include <stdexcept>
+#include <string>
+
+#include "form1.h"
+
+// Works a Form1 the way a user does: input goes in through its native window, so the toolkit
+// finds the control under the pointer and grabs the mouse on a press, as on a desktop.
+// Points are in client-area pixels.
+class FormDriver {
+  public:
+    explicit FormDriver(Form1& form) : form_(form) {}
+
+    // Shows the window and makes it active, as the program's entry does; false if it never
+    // became active.
+    bool open();
+
+    template <typename Control = QWidget>
+    Control* control(const char* name) const {
+        auto* const found = form_.findChild<Control*>(QString::fromUtf8(name));
+        if (found == nullptr) {
+            throw std::runtime_error(std::string("The window has no control ") + name);
+        }
+        return found;
+    }
+    QPoint centreOf(const char* name) const;
+    // Where a part of VScroll1 is now, such as its thumb or an arrow.
+    QPoint scrollBarPart(QStyle::SubControl part) const;
+
+    void click(const char* name) { click(centreOf(name)); }
+    void click(QPoint at);
+    void press(QPoint at);
+    void move(QPoint to);
+    void release(QPoint at);
+    void pressTab();
+
+    // The pixel as the editor plotted it, and as the window shows it on screen.
+    QRgb plotted(QPoint at) const;
+    QRgb shown(QPoint at) const;
+
+  private:
+    QWindow* window() const;
+
+    Form1& form_;
+};
