@@ -153,7 +153,7 @@ class Form1InputTest : public QObject {
              {QPoint(17, 18), QPoint(57, 21), QPoint(37, 19), QPoint(36, 22), QPoint(36, 17)}) {
             QCOMPARE(driver_->plotted(point), face().rgb());
         }
-        QCOMPARE(driver_->shown({56, 21}), kWhite);
+        QTRY_COMPARE(driver_->shown({56, 21}), kWhite);
         QVERIFY(!form_->editor().penDown());
         driver_->move({70, 20});
         QCOMPARE(int(cell(2, 6)), int(kEmpty));
@@ -185,6 +185,13 @@ class Form1InputTest : public QObject {
         QCOMPARE(releases.size(), 1);
         QCOMPARE(QPointF(releases.at(0).at(2).toDouble(), releases.at(0).at(3).toDouble()),
                  QPointF(-30, 600));
+
+        // Moves over the surface with no button held are reported too, for the editor to ignore.
+        moves.clear();
+        driver_->move({200, 100});
+        QCOMPARE(moves.size(), 1);
+        QCOMPARE(moves.at(0).at(0).value<std::int16_t>(), std::int16_t(0));
+        QCOMPARE(int(cell(18, 19)), int(kEmpty));
     }
 
     void pressOverAControlNeverReachesTheCanvas_data() {
@@ -267,8 +274,8 @@ class Form1InputTest : public QObject {
         driver_->release({100, 100});
         form_->hide();
         QVERIFY(driver_->open());
-        QCOMPARE(driver_->shown({100, 100}), kWhite);
-        QCOMPARE(driver_->shown(barOfRowZero(0)), kWhite);
+        QTRY_COMPARE(driver_->shown({100, 100}), kWhite);
+        QTRY_COMPARE(driver_->shown(barOfRowZero(0)), kWhite);
     }
 };
 

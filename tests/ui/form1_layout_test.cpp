@@ -165,8 +165,8 @@ class Form1LayoutTest : public QObject {
         QCOMPARE(driver_->plotted({7, 8}), face);
         QCOMPARE(driver_->plotted({17, 11}), face);
         QCOMPARE(driver_->plotted({16, 12}), face);
-        const QImage screen = form_->grab().toImage();
-        QCOMPARE(screen.pixel(12, 10), qRgb(255, 255, 255));
+        QTRY_COMPARE(driver_->shown({12, 10}), qRgb(255, 255, 255));
+        const QImage screen = form_->screen()->grabWindow(form_->winId()).toImage();
         for (const QPoint corner : {QPoint(5, 5), QPoint(319, 5), QPoint(5, 209), QPoint(319, 209),
                                     QPoint(160, 5), QPoint(5, 100)}) {
             QCOMPARE(screen.pixel(corner), text);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -66,5 +67,6 @@ QRgb FormDriver::plotted(QPoint at) const {
 }
 
 QRgb FormDriver::shown(QPoint at) const {
-    return form_.grab().toImage().pixel(at);
+    // What was last flushed to the screen, not a fresh rendering of the widget.
+    return form_.screen()->grabWindow(form_.winId()).toImage().pixel(at);
 }

@@ -39,7 +39,8 @@ class FormDriver {
     void release(QPoint at);
     void pressTab();
 
-    // The pixel as the editor plotted it, and as the window shows it on screen.
+    // The pixel as the editor plotted it, and as the screen shows it once the window has
+    // repainted (check it with QTRY_COMPARE, so that the repaint can happen).
     QRgb plotted(QPoint at) const;
     QRgb shown(QPoint at) const;
 
