@@ -5,12 +5,14 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
 // Shape1: the frame around the canvas.
 constexpr QRect kFrame(5, 5, 315, 205);
 constexpr int kPen = 4;
+constexpr int kShift = 2 * kPen;
 
 std::int16_t buttonMask(Qt::MouseButtons buttons) {
     return static_cast<std::int16_t>((buttons.testFlag(Qt::LeftButton) ? 1 : 0) |
@@ -31,7 +33,10 @@ double wholePixel(double position) {
 }  // namespace
 
 DrawingSurface::DrawingSurface(QSize size, QColor background, QColor frame, QWidget* parent)
-    : QWidget(parent), image_(size, QImage::Format_RGB32), frame_(frame) {
+    : QWidget(parent),
+      image_(size, QImage::Format_RGB32),
+      stride_(static_cast<std::ptrdiff_t>(image_.bytesPerLine() / sizeof(QRgb))),
+      frame_(frame) {
     image_.fill(background);
     setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -39,38 +44,42 @@ DrawingSurface::DrawingSurface(QSize size, QColor background, QColor frame, QWid
 }
 
 void DrawingSurface::plot(double x, double y, QRgb colour) {
+    const int width = image_.width();
+    const int height = image_.height();
     // Also turns away NaN, and keeps the conversions below within int.
-    if (!(x > -kPen && x < image_.width() + kPen && y > -kPen && y < image_.height() + kPen)) {
+    if (!(x > -kPen && x < width + kPen && y > -kPen && y < height + kPen)) {
         return;
     }
-    const int left = static_cast<int>(std::floor(x)) - kPen / 2;
-    const int top = static_cast<int>(std::floor(y)) - kPen / 2;
-    const QRect square = QRect(left, top, kPen, kPen).intersected(image_.rect());
-    if (square.isEmpty()) {
+    // Shifted to be positive, where truncation is the floor.
+    const int column = static_cast<int>(x + kShift) - kShift;
+    const int row = static_cast<int>(y + kShift) - kShift;
+    const int left = std::max(column - kPen / 2, 0);
+    const int top = std::max(row - kPen / 2, 0);
+    const int right = std::min(column + kPen / 2, width);
+    const int bottom = std::min(row + kPen / 2, height);
+    if (left >= right || top >= bottom) {
         return;
     }
-    auto* const pixels = reinterpret_cast<QRgb*>(image_.bits());
-    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
-    for (int row = square.top(); row <= square.bottom(); ++row) {
-        QRgb* const line = pixels + row * stride;
-        std::fill(line + square.left(), line + square.right() + 1, colour);
+    QRgb* line = reinterpret_cast<QRgb*>(image_.bits()) + top * stride_;
+    for (int pixelRow = top; pixelRow < bottom; ++pixelRow, line += stride_) {
+        std::fill(line + left, line + right, colour);
     }
-    markDirty(square);
+    markDirty(left, top, right, bottom);
 }
 
-void DrawingSurface::markDirty(const QRect& area) {
+void DrawingSurface::markDirty(int left, int top, int right, int bottom) {
     if (dirty_.isEmpty()) {
-        dirty_ = area;
+        dirty_ = {left, top, right, bottom};
         // Queued, so a whole level of points asks for one repaint rather than thousands.
         QMetaObject::invokeMethod(this, &DrawingSurface::flush, Qt::QueuedConnection);
     } else {
-        dirty_ |= area;
+        dirty_.grow(left, top, right, bottom);
     }
 }
 
 void DrawingSurface::flush() {
-    update(dirty_);
-    dirty_ = QRect();
+    update(dirty_.toRect());
+    dirty_ = {};
 }
 
 void DrawingSurface::paintEvent(QPaintEvent* event) {

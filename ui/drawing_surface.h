@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QRect>
 #include <QWidget>
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 // The window's own surface: it keeps everything plotted in an off-screen image, so a level
@@ -32,11 +34,30 @@ class DrawingSurface : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    void markDirty(const QRect& area);
+    // Pixels x left ... right - 1, y top ... bottom - 1: kept as plain numbers, as it grows with
+    // every point plotted.
+    struct Area {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+
+        bool isEmpty() const { return left >= right || top >= bottom; }
+        void grow(int l, int t, int r, int b) {
+            left = std::min(left, l);
+            top = std::min(top, t);
+            right = std::max(right, r);
+            bottom = std::max(bottom, b);
+        }
+        QRect toRect() const { return QRect(left, top, right - left, bottom - top); }
+    };
+
+    void markDirty(int left, int top, int right, int bottom);
     void flush();
 
     QImage image_;
+    std::ptrdiff_t stride_;  // pixels from one line of image_ to the next
     QColor frame_;
     // Plotted since the last repaint was asked for; one repaint covers a whole level's points.
-    QRect dirty_;
+    Area dirty_;
 };

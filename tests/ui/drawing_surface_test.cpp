@@ -1,0 +1,60 @@
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+#include "drawing_surface.h"
+
+// Plotting onto the off-screen image, where a point's square may reach past the edges.
+class DrawingSurfaceTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void aPointIsTheFourByFourSquareAroundItClippedToTheImage_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QRect>("painted");
+        QTest::newRow("inside") << 10.0 << 10.0 << QRect(8, 8, 4, 4);
+        QTest::newRow("top left corner") << 0.0 << 0.0 << QRect(0, 0, 2, 2);
+        QTest::newRow("bottom right corner") << 346.0 << 336.0 << QRect(344, 334, 3, 3);
+        QTest::newRow("last column beyond the right") << 348.0 << 20.0 << QRect(346, 18, 1, 4);
+        QTest::newRow("first row beyond the top") << 20.0 << -1.0 << QRect(18, 0, 4, 1);
+        QTest::newRow("just beyond the left") << -2.0 << 20.0 << QRect();
+        QTest::newRow("between pixels, floored") << -1.5 << 20.0 << QRect();
+        QTest::newRow("far away") << 1e12 << -1e12 << QRect();
+        QTest::newRow("not a number")
+            << std::numeric_limits<double>::quiet_NaN() << 20.0 << QRect();
+    }
+
+    void aPointIsTheFourByFourSquareAroundItClippedToTheImage() {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QRect, painted);
+        const QRgb background = qRgb(240, 240, 240);
+        const QRgb ink = qRgb(255, 255, 0);
+        DrawingSurface surface(QSize(347, 337), QColor(background), Qt::black, nullptr);
+        surface.plot(x, y, ink);
+        QRect found;
+        for (int row = 0; row < surface.image().height(); ++row) {
+            for (int column = 0; column < surface.image().width(); ++column) {
+                if (surface.image().pixel(column, row) != background) {
+                    QCOMPARE(surface.image().pixel(column, row), ink);
+                    found |= QRect(column, row, 1, 1);
+                }
+            }
+        }
+        QCOMPARE(found, painted);
+        if (!painted.isEmpty()) {
+            const int count = painted.width() * painted.height();
+            int inked = 0;
+            for (int row = painted.top(); row <= painted.bottom(); ++row) {
+                for (int column = painted.left(); column <= painted.right(); ++column) {
+                    inked += surface.image().pixel(column, row) == ink ? 1 : 0;
+                }
+            }
+            QCOMPARE(inked, count);
+        }
+    }
+};
+
+QTEST_MAIN(DrawingSurfaceTest)
+#include "drawing_surface_test.moc"
