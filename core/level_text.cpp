@@ -158,11 +158,18 @@ std::int16_t readCount(LineReader& reader) {
     return count;
 }
 
-void appendNumber(std::string& out, int value) {
-    char digits[8];
-    auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, end);
-    out += "\r\n";
+constexpr std::size_t kLongestLine = 8;  // "-32768" and CR LF
+
+// Writes value and CR LF at out, which has room for kLongestLine bytes; returns their end.
+char* putLine(char* out, int value) {
+    if (value >= 0 && value <= 9) {
+        *out++ = static_cast<char>('0' + value);  // each of the four kinds
+    } else {
+        out = std::to_chars(out, out + kLongestLine, value).ptr;
+    }
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
 }
 
 }  // namespace
@@ -188,16 +195,19 @@ void parseLevels(std::string_view text, std::string_view fileName, LevelStore& s
 }
 
 std::string formatLevels(const LevelStore& store, std::int16_t count) {
-    std::string out;
     constexpr std::size_t kCellsPerLevel = LevelStore::kRows * LevelStore::kColumns;
-    out.reserve(8 + (count > 0 ? static_cast<std::size_t>(count) * kCellsPerLevel * 3 : 0));
-    appendNumber(out, count);
+    const std::size_t lines =
+        1 + (count > 0 ? static_cast<std::size_t>(count) * kCellsPerLevel : 0);
+    // Written in place into room for the longest lines, then cut to what was written.
+    std::string out(lines * kLongestLine, '\0');
+    char* end = putLine(out.data(), count);
     for (int level = 0; level < count; ++level) {
         for (int row = 0; row < LevelStore::kRows; ++row) {
             for (int column = 0; column < LevelStore::kColumns; ++column) {
-                appendNumber(out, store.get(level, row, column));
+                end = putLine(end, store.get(level, row, column));
             }
         }
     }
+    out.resize(static_cast<std::size_t>(end - out.data()));
     return out;
 }
