@@ -13,12 +13,9 @@ constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kYellow{255, 255, 0};
 constexpr Colour kCyan{0, 255, 255};
 
-}  // namespace
-
-std::optional<Colour> LevelCanvas::kindColour(const EditorView& view, CellKind kind) {
+// The colour of every kind but Empty, whose colour is the view's background.
+std::optional<Colour> brickColour(CellKind kind) {
     switch (kind) {
-        case kEmpty:
-            return view.backgroundColour();
         case kSolid:
             return kWhite;
         case kExplosive:
@@ -28,6 +25,12 @@ std::optional<Colour> LevelCanvas::kindColour(const EditorView& view, CellKind k
         default:
             return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<Colour> LevelCanvas::kindColour(const EditorView& view, CellKind kind) {
+    return kind == kEmpty ? view.backgroundColour() : brickColour(kind);
 }
 
 void LevelCanvas::drawCellBar(EditorView& view, double x0, double y, Colour colour) {
@@ -45,9 +48,15 @@ void LevelCanvas::drawCell(EditorView& view, const LevelStore& store, int level,
 }
 
 void LevelCanvas::drawLevel(EditorView& view, const LevelStore& store, int level) {
+    // Asked once, not for each Empty cell: the background does not change during a redraw.
+    const Colour background = view.backgroundColour();
     for (int row = 0; row < LevelStore::kRows; ++row) {
         for (int column = 0; column < LevelStore::kColumns; ++column) {
-            drawCell(view, store, level, row, column);
+            const CellKind kind = store.get(level, row, column);
+            if (const auto colour = kind == kEmpty ? background : brickColour(kind)) {
+                const BarStart bar = cellBar(row, column);
+                drawCellBar(view, bar.x0, bar.y, *colour);
+            }
         }
     }
 }
