@@ -1,0 +1,7 @@
+#pragma once
+
+#include "level_store.h"
+
+// All 21 levels filled with bricks from a pattern that seed picks: two seeds give two stores
+// whose files differ all along, so that a file mixed from both cannot pass for either.
+LevelStore patternedLevels(unsigned seed);

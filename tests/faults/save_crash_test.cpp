@@ -1,0 +1,127 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "level_file.h"
+#include "patterned_levels.h"
+#include "temporary_folder.h"
+#include "unique_fd.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kKills = 240;
+// A full save with its flushes takes about a millisecond here, so kills land all over a save.
+constexpr int kLongestDelayMicroseconds = 4000;
+constexpr std::int16_t kFullCount = LevelStore::kLevelSlots;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> filesHere() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(".")) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// save_loop, started in the working folder, with its standard output on a pipe.
+struct SaveLoop {
+    pid_t pid;
+    UniqueFd output;
+};
+
+SaveLoop startSaveLoop() {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        throw std::system_error(errno, std::generic_category(), "pipe2");
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(ends[1], STDOUT_FILENO);
+        ::execl(QLB_SAVE_LOOP, QLB_SAVE_LOOP, nullptr);
+        ::_exit(127);
+    }
+    ::close(ends[1]);
+    if (pid < 0) {
+        throw std::system_error(errno, std::generic_category(), "fork");
+    }
+    return {pid, UniqueFd(ends[0])};
+}
+
+// Kills save_loop once delay has passed since its start, or since its first save ended.
+void killAfter(std::chrono::microseconds delay, bool afterFirstSave) {
+    SaveLoop loop = startSaveLoop();
+    char report = 0;
+    const bool saved = !afterFirstSave || ::read(loop.output.get(), &report, 1) == 1;
+    std::this_thread::sleep_for(delay);
+    ::kill(loop.pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(loop.pid, &status, 0), loop.pid);
+    ASSERT_TRUE(saved) << "save_loop ended before its first save";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "save_loop ended by itself, status " << status;
+}
+
+void expectWholeLevelFile(const std::string& content) {
+    LevelStore loaded;
+    std::int16_t count = 0;
+    loadLevels(
+        loaded, [&](std::int16_t n) { count = n; }, [](int, int, int) {});
+    ASSERT_EQ(count, kFullCount);
+    ASSERT_EQ(formatLevels(loaded, count), content);
+}
+
+TEST(SaveCrash, EveryKillLeavesTheOldOrTheNewFileWholeAndAtMostOneTemporaryFile) {
+    const TemporaryFolder folder;
+    const std::string first = formatLevels(patternedLevels(1), kFullCount);
+    const std::string second = formatLevels(patternedLevels(2), kFullCount);
+    saveLevels(patternedLevels(2), kFullCount);
+
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE("random seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delay(0, kLongestDelayMicroseconds);
+    int firstSeen = 0;
+    int secondSeen = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        ASSERT_NO_FATAL_FAILURE(killAfter(std::chrono::microseconds(delay(random)), kill % 2 == 1));
+        const std::string content = readFile("levels.qdl");
+        ASSERT_TRUE(content == first || content == second)
+            << "levels.qdl holds " << content.size() << " bytes of neither save";
+        firstSeen += content == first ? 1 : 0;
+        secondSeen += content == second ? 1 : 0;
+        ASSERT_NO_FATAL_FAILURE(expectWholeLevelFile(content));
+        const std::vector<std::string> files = filesHere();
+        ASSERT_TRUE(files == std::vector<std::string>({"levels.qdl"}) ||
+                    files == std::vector<std::string>({"levels.qdl", "levels.qdl.tmp"}))
+            << "unexpected files after a kill, " << files.size() << " in all";
+    }
+    // Both contents turning up shows that the kills fell at different points of the saving.
+    EXPECT_GT(firstSeen, 0);
+    EXPECT_GT(secondSeen, 0);
+
+    saveLevels(patternedLevels(1), kFullCount);
+    EXPECT_EQ(filesHere(), std::vector<std::string>({"levels.qdl"}));
+    EXPECT_EQ(readFile("levels.qdl"), first);
+}
+
+}  // namespace

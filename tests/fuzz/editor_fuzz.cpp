@@ -1,0 +1,219 @@
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+
+#include "fuzz_check.h"
+#include "level_editor.h"
+#include "level_text.h"
+#include "recording_view.h"
+#include "temporary_folder.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// Values at and around the painting bounds and the limits of a double.
+constexpr double kAwkwardValues[] = {kNaN,
+                                     kInfinity,
+                                     -kInfinity,
+                                     -0.0,
+                                     9,
+                                     9.000001,
+                                     10,
+                                     317.99999,
+                                     318,
+                                     208,
+                                     207.5,
+                                     -1e300,
+                                     1e300,
+                                     std::numeric_limits<double>::max(),
+                                     std::numeric_limits<double>::denorm_min(),
+                                     32768.0};
+constexpr int kMostSavesPerInput = 2;
+
+enum class Action {
+    Solid,
+    Explosive,
+    Strong,
+    EmptyBrush,
+    Down,
+    Move,
+    Up,
+    Selector,
+    New,
+    Delete,
+    Save
+};
+constexpr int kActions = static_cast<int>(Action::Save) + 1;
+
+double pointerValue(FuzzedDataProvider& input) {
+    switch (input.ConsumeIntegralInRange(0, 3)) {
+        case 0:
+            return input.ConsumeIntegralInRange(-5, 330);
+        case 1:
+            return input.ConsumeFloatingPointInRange(-20.0, 340.0);
+        case 2:
+            return input.PickValueInArray(kAwkwardValues);
+        default:
+            return input.ConsumeFloatingPoint<double>();
+    }
+}
+
+std::string readFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A level file of up to 21 levels, or a count of 0 or below, with foreign values among the kinds.
+void writeStartingFile(FuzzedDataProvider& input) {
+    const auto count = static_cast<std::int16_t>(input.ConsumeIntegralInRange(-2, 21));
+    std::uint32_t state = input.ConsumeIntegral<std::uint8_t>();
+    constexpr CellKind kValues[] = {0, 0, 0, 1, 2, 3, 7, -1};
+    LevelStore store;
+    for (int level = 0; level < std::max<int>(count, 0); ++level) {
+        for (int row = 0; row < LevelStore::kRows; ++row) {
+            for (int column = 0; column < LevelStore::kColumns; ++column) {
+                state = state * 1103515245u + 12345u;
+                store.set(level, row, column, kValues[(state >> 16) % 8]);
+            }
+        }
+    }
+    std::ofstream file("levels.qdl", std::ios::binary);
+    file << formatLevels(store, count);
+    file.close();
+    require(file.good(), "the starting file is written");
+}
+
+bool sameCells(const LevelStore& a, const LevelStore& b) {
+    for (int level = 0; level < LevelStore::kLevelSlots; ++level) {
+        for (int row = 0; row < LevelStore::kRows; ++row) {
+            for (int column = 0; column < LevelStore::kColumns; ++column) {
+                if (a.get(level, row, column) != b.get(level, row, column)) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool insideFrame(const RecordingView::Point& point) {
+    // The 4-pixel pen covers x - 2 … x + 1; the frame's lines are at 5 and 320, 5 and 210.
+    return point.x - 2 > 5 && point.x + 1 < 320 && point.y - 2 > 5 && point.y + 1 < 210;
+}
+
+void checkInvariants(const LevelEditor& editor, const RecordingView& view, std::size_t& seen) {
+    const std::int16_t count = editor.levelCount();
+    require(count >= 0 && count <= LevelStore::kLevelSlots, "levelCount stays within 0 … 21");
+    require(view.selectorValue() == editor.currentLevel() + 1,
+            "the selector stands at currentLevel + 1");
+    require(view.selectorMax() == std::max<std::int16_t>(count, 1),
+            "the selector's maximum is levelCount, or 1 with no level");
+    require(view.status.empty(), "every handler ends with an empty status");
+    for (; seen < view.points.size(); ++seen) {
+        require(insideFrame(view.points[seen]), "every plotted point lies inside the frame");
+    }
+}
+
+void saveAndCheck(LevelEditor& editor) {
+    editor.Command2_Click();
+    require(readFile("levels.qdl") == formatLevels(editor.store(), editor.levelCount()),
+            "Save writes every level in use");
+    require(!std::filesystem::exists("levels.qdl.tmp"), "Save leaves no temporary file");
+}
+
+void press(LevelEditor& editor, Action action, double x, double y) {
+    if (action == Action::Down) {
+        editor.Form_MouseDown(1, 0, x, y);
+    } else if (action == Action::Move) {
+        editor.Form_MouseMove(1, 0, x, y);
+    } else {
+        editor.Form_MouseUp(1, 0, x, y);
+    }
+}
+
+// A pointer event at a position that is not a number or not finite paints and records nothing.
+void pointerStep(LevelEditor& editor, RecordingView& view, Action action,
+                 FuzzedDataProvider& input) {
+    const double x = pointerValue(input);
+    const double y = pointerValue(input);
+    if (std::isfinite(x) && std::isfinite(y)) {
+        press(editor, action, x, y);
+        return;
+    }
+    const std::size_t pointsBefore = view.points.size();
+    const LevelStore cellsBefore = editor.store();
+    press(editor, action, x, y);
+    require(view.points.size() == pointsBefore, "a non-finite pointer position paints nothing");
+    require(sameCells(editor.store(), cellsBefore),
+            "a non-finite pointer position records nothing");
+}
+
+void step(LevelEditor& editor, RecordingView& view, FuzzedDataProvider& input, int& saves) {
+    const auto action = static_cast<Action>(input.ConsumeIntegralInRange(0, kActions - 1));
+    switch (action) {
+        case Action::Solid:
+            editor.Command1_Click();
+            break;
+        case Action::Explosive:
+            editor.Command5_Click();
+            break;
+        case Action::Strong:
+            editor.Command6_Click();
+            break;
+        case Action::EmptyBrush:
+            editor.Command3_Click();
+            break;
+        case Action::Down:
+        case Action::Move:
+        case Action::Up:
+            pointerStep(editor, view, action, input);
+            break;
+        case Action::Selector:
+            view.userMovesSelector(input.ConsumeIntegral<std::int16_t>());
+            break;
+        case Action::New:
+            editor.Command4_Click();
+            break;
+        case Action::Delete:
+            editor.Command7_Click();
+            break;
+        case Action::Save:
+            if (saves++ < kMostSavesPerInput) {
+                saveAndCheck(editor);
+            }
+            break;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    const TemporaryFolder folder;
+    writeStartingFile(input);
+    RecordingView view;
+    LevelEditor editor(view);
+    view.attach(editor);
+    std::size_t seen = 0;
+    int saves = 0;
+    try {
+        editor.Form_Activate();
+        checkInvariants(editor, view, seen);
+        while (input.remaining_bytes() > 0) {
+            step(editor, view, input, saves);
+            checkInvariants(editor, view, seen);
+        }
+    } catch (const std::exception& failure) {
+        require(false, std::string("a handler failed: ") + failure.what());
+    }
+    return 0;
+}
