@@ -21,14 +21,14 @@ constexpr QSize kClientSize(347, 337);
 constexpr Qt::WindowFlags kWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-struct ButtonSpec {
+struct ButtonSetup {
     const char* name;
     const char* text;
     QRect geometry;
     void (LevelEditor::*click)();
 };
 
-constexpr std::array<ButtonSpec, 7> kButtons{{
+constexpr std::array<ButtonSetup, 7> kButtons{{
     {"Command1", "Solid", QRect(8, 216, 97, 33), &LevelEditor::Command1_Click},
     {"Command5", "Explosive", QRect(112, 216, 97, 33), &LevelEditor::Command5_Click},
     {"Command3", "Empty", QRect(8, 256, 97, 33), &LevelEditor::Command3_Click},
@@ -90,14 +90,14 @@ void Form1::createSurface() {
 }
 
 void Form1::createButtons() {
-    for (const ButtonSpec& spec : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(spec.text), this);
-        button->setObjectName(QString::fromUtf8(spec.name));
-        button->setGeometry(spec.geometry);
+    for (const ButtonSetup& setup : kButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(setup.text), this);
+        button->setObjectName(QString::fromUtf8(setup.name));
+        button->setGeometry(setup.geometry);
         button->setAutoDefault(false);
         button->setDefault(false);
         connect(button, &QPushButton::clicked, this,
-                [this, click = spec.click] { dispatch([&] { (editor_.*click)(); }); });
+                [this, click = setup.click] { dispatch([&] { (editor_.*click)(); }); });
     }
     command1_ = findChild<QPushButton*>(QStringLiteral("Command1"));
 }
@@ -151,7 +151,7 @@ void Form1::centreOnScreen() {
 
 bool Form1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    // With no window manager the window becomes active only when the entry asks for it.
+    // Start-up runs once: the window becomes active again after every message box.
     if (event->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
         dispatch([this] { editor_.Form_Activate(); });
