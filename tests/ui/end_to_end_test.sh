@@ -38,24 +38,37 @@ for _ in $(seq 100); do
 done
 [ "$(xdotool getwindowfocus)" = "$window" ] || x_session_fail "The window never became active"
 
-# Pointer positions in client pixels. Moves sent in one burst may be merged, so pause after each.
+# Pointer positions in client pixels.
 move_to() {
   xdotool mousemove "$((left + $1))" "$((top + $2))"
-  sleep 0.2
 }
 
-# From (20, 20) to (50, 20): cells 1 to 4 of row 2.
+# wait_for_white X Y: waits until the client pixel shows white, so the last input has been
+# handled before the next is sent (moves that queue up behind a busy program are merged).
+wait_for_white() {
+  local colour
+  for _ in $(seq 100); do
+    colour=$(import -silent -window root -crop "1x1+$((left + $1))+$((top + $2))" -depth 8 txt:- |
+      grep -o '#[0-9A-F]\{6\}' | head -n 1)
+    [ "$colour" = "#FFFFFF" ] && return 0
+    sleep 0.1
+  done
+  x_session_fail "Pixel ($1, $2) never turned white: it shows $colour"
+}
+
+# From (20, 20) to (50, 20): cells 1 to 4 of row 2, whose bars start at x 20, 30, 40 and 50.
 move_to 20 20
 xdotool mousedown 1
-sleep 0.2
-move_to 30 20
-move_to 40 20
-move_to 50 20
+wait_for_white 22 20
+for x in 30 40 50; do
+  move_to "$x" 20
+  wait_for_white "$((x + 2))" 20
+done
 xdotool mouseup 1
-sleep 0.2
 
 # Save: Command2 at 8, 312, 97 x 20.
 move_to 56 322
+sleep 0.2
 xdotool click 1
 for _ in $(seq 100); do
   cmp -s "$work/before.qdl" "$work/levels/levels.qdl" || break
