@@ -58,8 +58,7 @@ std::string readLevelFile() {
 
 }  // namespace
 
-void loadLevels(LevelStore& store, const LevelCountHandler& onCount,
-                const LevelCellHandler& onCell) {
+void loadLevels(LevelStore& store, LevelCountHandler onCount, LevelCellHandler onCell) {
     parseLevels(readLevelFile(), kLevelFileName, store, onCount, onCell);
 }
 

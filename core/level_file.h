@@ -11,8 +11,7 @@ inline constexpr std::string_view kLevelFileName = "levels.qdl";
 
 // Reads the level file into store (see parseLevels). Fails with std::runtime_error naming the
 // file, and the line or the system's reason.
-void loadLevels(LevelStore& store, const LevelCountHandler& onCount,
-                const LevelCellHandler& onCell);
+void loadLevels(LevelStore& store, LevelCountHandler onCount, LevelCellHandler onCell);
 
 // Rewrites the level file with count levels of store, all or nothing. Fails with SaveError.
 void saveLevels(const LevelStore& store, std::int16_t count);

@@ -175,7 +175,7 @@ char* putLine(char* out, int value) {
 }  // namespace
 
 void parseLevels(std::string_view text, std::string_view fileName, LevelStore& store,
-                 const LevelCountHandler& onCount, const LevelCellHandler& onCell) {
+                 LevelCountHandler onCount, LevelCellHandler onCell) {
     LineReader reader(text, fileName);
     const std::int16_t count = readCount(reader);
     onCount(count);
