@@ -29,7 +29,9 @@ UniqueFd openOrFail(const char* path, int flags) {
 std::size_t readAndCountLines(const char* path) {
     const UniqueFd file = openOrFail(path, O_RDONLY);
     struct stat info {};
-    ::fstat(file.get(), &info);
+    if (::fstat(file.get(), &info) != 0) {
+        throw std::runtime_error(std::string("cannot stat ") + path);
+    }
     std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
     if (::read(file.get(), bytes.data(), bytes.size()) != info.st_size) {
         throw std::runtime_error("short read");
