@@ -120,7 +120,7 @@ class LineReader {
         auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
         if (error != std::errc() || value < std::numeric_limits<std::int16_t>::min() ||
             value > std::numeric_limits<std::int16_t>::max()) {
-            fail(std::string(line) + " is outside the range -32768 to 32767");
+            fail(quoted(line) + " is outside the range -32768 to 32767");
         }
         return static_cast<std::int16_t>(value);
     }

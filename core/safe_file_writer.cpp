@@ -112,7 +112,12 @@ void keepPermissionsOf(const fs::path& target, int fd) {
     }
 }
 
-void replace(const fs::path& path, std::string_view bytes, Durability durability) {
+std::string reason(const std::system_error& error) {
+    return std::strerror(error.code().value());
+}
+
+// Writes the new content beside the target and renames it over; returns the target.
+fs::path replace(const fs::path& path, std::string_view bytes, Durability durability) {
     const fs::path target = resolveLinks(path);
     TemporaryFile temporary(fs::path(target).concat(".tmp"));
     keepPermissionsOf(target, temporary.fd());
@@ -122,19 +127,27 @@ void replace(const fs::path& path, std::string_view bytes, Durability durability
     }
     temporary.close();
     temporary.renameOver(target);
-    if (durability == Durability::FlushToDisk) {
-        syncDirectoryOf(target);
-    }
+    return target;
 }
 
 }  // namespace
 
 void replaceFileContents(const fs::path& path, std::string_view displayName, std::string_view bytes,
                          Durability durability) {
+    fs::path target;
     try {
-        replace(path, bytes, durability);
+        target = replace(path, bytes, durability);
     } catch (const std::system_error& error) {
-        throw SaveError("Could not save " + std::string(displayName) + ": " +
-                        std::strerror(error.code().value()));
+        throw SaveError("Could not save " + std::string(displayName) + ": " + reason(error));
+    }
+    if (durability == Durability::FlushToDisk) {
+        try {
+            syncDirectoryOf(target);
+        } catch (const std::system_error& error) {
+            // The new content is in place; only the rename's safe arrival on disk is in doubt.
+            throw SaveError(
+                "Saved " + std::string(displayName) +
+                ", but could not make sure the change reached the disk: " + reason(error));
+        }
     }
 }

@@ -13,6 +13,7 @@ enum class Durability {
 // target, which is then renamed over it. A symbolic link at path is followed, so the file it
 // points to is replaced and the link stays; an existing file keeps its permission bits.
 // Fails with SaveError, naming displayName and the system's reason, and then leaves the old file
-// and no temporary file behind.
+// and no temporary file behind; or, once the new content is in place, if the folder cannot be
+// flushed to disk.
 void replaceFileContents(const std::filesystem::path& path, std::string_view displayName,
                          std::string_view bytes, Durability durability = Durability::FlushToDisk);

@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-// A save that did not happen: the file on disk is as it was, and the editor can try again.
+// A save that did not happen, or whose arrival on disk could not be confirmed. Every edit is
+// still in the editor, and saving again is safe.
 class SaveError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

@@ -135,10 +135,20 @@ TEST_F(Editor, StartUpOnASelectorThatMovesRedrawsTheStillEmptyStoreFirst) {
     EXPECT_EQ(movingView.pointsOutsideFrame, 0);
 }
 
-TEST_F(Editor, StartUpFailureLeavesTheHandler) {
+TEST_F(Editor, StartUpFailureLeavesTheHandlerWithTheCellsReadSoFarDrawn) {
     EXPECT_THROW(editor.Form_Activate(), std::runtime_error);
-    std::ofstream("levels.qdl", std::ios::binary) << "1\r\nabc\r\n";
-    EXPECT_THROW(editor.Form_Activate(), std::runtime_error);
+    const std::string whole = formatLevels(numberedLevels(2), 2);
+    // Cut inside level 0, after its first 100 cells: those were drawn as they were read.
+    std::ofstream("levels.qdl", std::ios::binary)
+        << whole.substr(0, whole.find("\n") + 1) + whole.substr(3, 100 * 3) + "abc\r\n";
+    try {
+        editor.Form_Activate();
+        FAIL() << "start-up did not fail";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "levels.qdl, line 102: \"abc\" is not a whole number");
+    }
+    EXPECT_EQ(view.points.size(), 100u * 6u);
+    EXPECT_EQ(view.status, "Loading...");
 }
 
 struct Brush {
@@ -152,7 +162,9 @@ struct Brush {
 class BrushButtons : public Editor, public testing::WithParamInterface<Brush> {};
 
 TEST_P(BrushButtons, SetTheKindThenTheCaptionThenTheColour) {
-    start(numberedLevels(1), 1);
+    LevelStore levels;
+    levels.set(0, 18, 9, kForeign);  // so that every brush has something to change
+    start(levels, 1);
     const Brush brush = GetParam();
     (editor.*brush.handler)();
     EXPECT_EQ(editor.brushKind(), brush.kind);
@@ -305,17 +317,19 @@ TEST_F(Editor, NewAppendsAnEmptyLevelAndShowsIt) {
     }
 }
 
-TEST_F(Editor, NewAtTwentyLevelsIsRefusedAndChangesNothing) {
-    startAt(20, 4);
-    const std::string before = formatLevels(editor.store(), 21);
-    editor.Command4_Click();
-    EXPECT_EQ(view.messages, Calls{"Can't have more than 20 levels!"});
-    EXPECT_EQ(view.callNames(), Calls{"message Can't have more than 20 levels!"});
-    EXPECT_TRUE(view.points.empty());
-    EXPECT_EQ(editor.levelCount(), 20);
-    EXPECT_EQ(editor.currentLevel(), 4);
-    EXPECT_EQ(formatLevels(editor.store(), 21), before);
-    expectSelector(5, 20);
+TEST_F(Editor, NewAtTwentyLevelsOrMoreIsRefusedAndChangesNothing) {
+    for (int count : {20, 21}) {
+        startAt(count, 4);
+        const std::string before = formatLevels(editor.store(), 21);
+        editor.Command4_Click();
+        EXPECT_EQ(view.messages, Calls{"Can't have more than 20 levels!"});
+        EXPECT_EQ(view.callNames(), Calls{"message Can't have more than 20 levels!"});
+        EXPECT_TRUE(view.points.empty());
+        EXPECT_EQ(editor.levelCount(), count);
+        EXPECT_EQ(editor.currentLevel(), 4);
+        EXPECT_EQ(formatLevels(editor.store(), 21), before);
+        expectSelector(5, count);
+    }
 }
 
 TEST_F(Editor, NewWithAnEarlierLevelCurrentAppendsAtTheEndAndKeepsEveryLevel) {

@@ -175,12 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"LoneCarriageReturn", withLine(2, "1\r2"),
                 "levels.qdl, line 2: \"1?2\" is not a whole number"},
         BadFile{"TooLarge", withLine(5, "32768"),
-                "levels.qdl, line 5: 32768 is outside the range -32768 to 32767"},
+                "levels.qdl, line 5: \"32768\" is outside the range -32768 to 32767"},
         BadFile{"TooSmall", withLine(5, "-32769"),
-                "levels.qdl, line 5: -32769 is outside the range -32768 to 32767"},
-        BadFile{"Huge", withLine(1, "99999999999999999999999"),
-                "levels.qdl, line 1: 99999999999999999999999 is outside the range -32768 to "
-                "32767"},
+                "levels.qdl, line 5: \"-32769\" is outside the range -32768 to 32767"},
+        BadFile{"Huge", withLine(1, std::string(60, '9')),
+                "levels.qdl, line 1: \"" + std::string(40, '9') +
+                    "...\" is outside the range -32768 to 32767"},
         BadFile{"LongText", withLine(2, std::string(50, 'x')),
                 "levels.qdl, line 2: \"" + std::string(40, 'x') + "...\" is not a whole number"}),
     [](const testing::TestParamInfo<BadFile>& info) { return info.param.name; });
