@@ -152,8 +152,8 @@ void Form1::centreOnScreen() {
 bool Form1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     // Start-up runs once: the window becomes active again after every message box.
-    if (event->type() == QEvent::WindowActivate && !activated_) {
-        activated_ = true;
+    if (event->type() == QEvent::WindowActivate && stage_ == Stage::Waiting) {
+        stage_ = Stage::Running;
         dispatch([this] { editor_.Form_Activate(); });
     }
     return handled;
@@ -161,13 +161,14 @@ bool Form1::event(QEvent* event) {
 
 template <typename Handler>
 void Form1::dispatch(Handler handler) {
-    if (ended_) {
+    // Before the levels are read, a click could save an empty level list over the file.
+    if (stage_ != Stage::Running) {
         return;
     }
     try {
         handler();
     } catch (const SaveError& failure) {
-        // Nothing was written and every edit is still here: the user can save again.
+        // Every edit is still here: the user can save again.
         ModalMessage::show(this, QString::fromUtf8(failure.what()));
     } catch (const std::exception& failure) {
         endAfterFailure(QString::fromUtf8(failure.what()));
@@ -175,7 +176,7 @@ void Form1::dispatch(Handler handler) {
 }
 
 void Form1::endAfterFailure(const QString& text) {
-    ended_ = true;
+    stage_ = Stage::Ended;
     ModalMessage::show(this, text + QStringLiteral("\n\nThe editor closes now, saving nothing."));
     hide();
     // Queued, so that it also ends a program whose event loop has yet to start.

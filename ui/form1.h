@@ -66,6 +66,7 @@ class Form1 : public QWidget, public EditorView {
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
     QScrollBar* vscroll1_ = nullptr;
-    bool activated_ = false;
-    bool ended_ = false;
+    // Events reach the editor only while Running: after start-up, and until a failure ends it.
+    enum class Stage { Waiting, Running, Ended };
+    Stage stage_ = Stage::Waiting;
 };

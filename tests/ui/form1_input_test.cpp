@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -82,8 +83,10 @@ class Form1InputTest : public QObject {
         QFETCH(QString, caption);
         QFETCH(QColor, colour);
         open(levelsMarkedByColumn(1));
-        // Start from another brush, so that Solid too has something to change.
+        // Paint the cell with another brush first, so that every brush has something to change.
         driver_->click(button == "Command5" ? "Command6" : "Command5");
+        driver_->press({40, 40});
+        driver_->release({40, 40});
         driver_->click(button.toUtf8().constData());
         QCOMPARE(int(form_->editor().brushKind()), kind);
         const auto* const label = driver_->control<QLabel>("Label1");
@@ -266,6 +269,24 @@ class Form1InputTest : public QObject {
         // Running start-up again would have read the file back over the stroke.
         QCOMPARE(int(cell(18, 9)), int(kSolid));
         QCOMPARE(driver_->plotted({100, 100}), kWhite);
+    }
+
+    void inputBeforeStartUpReachesNothing() {
+        const QByteArray levels = levelsMarkedByColumn(2);
+        folder_ = std::make_unique<LevelFolder>(levels);
+        form_ = std::make_unique<Form1>();
+        driver_ = std::make_unique<FormDriver>(*form_);
+        // Not yet shown, so not yet active: the levels have not been read.
+        auto* const surface = driver_->control<DrawingSurface>("Surface");
+        QTest::mousePress(surface, Qt::LeftButton, {}, {100, 100});
+        driver_->control<QPushButton>("Command4")->click();
+        driver_->control<QPushButton>("Command2")->click();
+        QCOMPARE(folder_->levelFile(), levels);
+        QCOMPARE(form_->editor().levelCount(), 0);
+        QVERIFY(!form_->editor().penDown());
+
+        QVERIFY(driver_->open());
+        QCOMPARE(form_->editor().levelCount(), 2);
     }
 
     void theLevelSurvivesBeingHiddenAndShownAgain() {
