@@ -20,23 +20,19 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-// Values at and around the painting bounds and the limits of a double.
-constexpr double kAwkwardValues[] = {kNaN,
-                                     kInfinity,
-                                     -kInfinity,
-                                     -0.0,
-                                     9,
-                                     9.000001,
-                                     10,
-                                     317.99999,
-                                     318,
-                                     208,
-                                     207.5,
-                                     -1e300,
-                                     1e300,
-                                     std::numeric_limits<double>::max(),
-                                     std::numeric_limits<double>::denorm_min(),
-                                     32768.0};
+// Values that are not positions, or hardly: a pointer event with these must be harmless.
+constexpr double kNonPositions[] = {kNaN,
+                                    kInfinity,
+                                    -kInfinity,
+                                    -0.0,
+                                    -1e300,
+                                    1e300,
+                                    std::numeric_limits<double>::max(),
+                                    std::numeric_limits<double>::denorm_min()};
+// The painting bounds and the edges of the grid, which a position is put just beside.
+constexpr double kEdges[] = {9, 10, 19, 207, 208, 209, 317, 318, 319};
+constexpr double kNudges[] = {-1, -0.5, -1e-9, 0, 1e-9, 0.5, 1};
+// Each save waits for the disk; a couple an input cover Save without slowing the fuzzing.
 constexpr int kMostSavesPerInput = 2;
 
 enum class Action {
@@ -55,13 +51,15 @@ enum class Action {
 constexpr int kActions = static_cast<int>(Action::Save) + 1;
 
 double pointerValue(FuzzedDataProvider& input) {
-    switch (input.ConsumeIntegralInRange(0, 3)) {
+    switch (input.ConsumeIntegralInRange(0, 4)) {
         case 0:
             return input.ConsumeIntegralInRange(-5, 330);
         case 1:
             return input.ConsumeFloatingPointInRange(-20.0, 340.0);
         case 2:
-            return input.PickValueInArray(kAwkwardValues);
+            return input.PickValueInArray(kEdges) + input.PickValueInArray(kNudges);
+        case 3:
+            return input.PickValueInArray(kNonPositions);
         default:
             return input.ConsumeFloatingPoint<double>();
     }
@@ -110,7 +108,8 @@ bool insideFrame(const RecordingView::Point& point) {
     return point.x - 2 > 5 && point.x + 1 < 320 && point.y - 2 > 5 && point.y + 1 < 210;
 }
 
-void checkInvariants(const LevelEditor& editor, const RecordingView& view, std::size_t& seen) {
+// Checks the rules after a step, then lets the view forget the step, which keeps it small.
+void checkInvariants(const LevelEditor& editor, RecordingView& view) {
     const std::int16_t count = editor.levelCount();
     require(count >= 0 && count <= LevelStore::kLevelSlots, "levelCount stays within 0 … 21");
     require(view.selectorValue() == editor.currentLevel() + 1,
@@ -118,9 +117,10 @@ void checkInvariants(const LevelEditor& editor, const RecordingView& view, std::
     require(view.selectorMax() == std::max<std::int16_t>(count, 1),
             "the selector's maximum is levelCount, or 1 with no level");
     require(view.status.empty(), "every handler ends with an empty status");
-    for (; seen < view.points.size(); ++seen) {
-        require(insideFrame(view.points[seen]), "every plotted point lies inside the frame");
+    for (const RecordingView::Point& point : view.points) {
+        require(insideFrame(point), "every plotted point lies inside the frame");
     }
+    view.forget();
 }
 
 void saveAndCheck(LevelEditor& editor) {
@@ -203,14 +203,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RecordingView view;
     LevelEditor editor(view);
     view.attach(editor);
-    std::size_t seen = 0;
     int saves = 0;
     try {
         editor.Form_Activate();
-        checkInvariants(editor, view, seen);
+        checkInvariants(editor, view);
         while (input.remaining_bytes() > 0) {
             step(editor, view, input, saves);
-            checkInvariants(editor, view, seen);
+            checkInvariants(editor, view);
         }
     } catch (const std::exception& failure) {
         require(false, std::string("a handler failed: ") + failure.what());
