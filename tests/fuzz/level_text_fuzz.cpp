@@ -1,3 +1,4 @@
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -6,19 +7,56 @@
 
 #include "fuzz_check.h"
 #include "level_text.h"
+#include "reference_reader.h"
 
 namespace {
 
 constexpr int kCellsPerLevel = LevelStore::kRows * LevelStore::kColumns;
 
-bool namesTheLine(const std::string& message) {
+// The line a load failure names, or 0 if it names none.
+int namedLine(const std::string& message, bool& atEnd) {
     for (const std::string_view prefix : {"levels.qdl, line ", "levels.qdl ends before line "}) {
-        if (message.starts_with(prefix) && message.size() > prefix.size() &&
-            message[prefix.size()] >= '1' && message[prefix.size()] <= '9') {
-            return true;
+        if (message.starts_with(prefix)) {
+            atEnd = prefix.find("ends") != std::string_view::npos;
+            const char* const start = message.data() + prefix.size();
+            int line = 0;
+            std::from_chars(start, message.data() + message.size(), line);
+            return line;
         }
     }
-    return false;
+    return 0;
+}
+
+// A failure must name the first line that is not a number in range, the line after the last
+// one, or line 1 with a count above 21.
+void checkFailure(const std::string& message, const ReferenceReader& reference) {
+    bool atEnd = false;
+    const int line = namedLine(message, atEnd);
+    require(line >= 1, "a load failure names the line: " + message);
+    for (int before = 1; before < line; ++before) {
+        require(reference.number(before).has_value(), "the failure names the first bad line");
+    }
+    if (atEnd) {
+        require(reference.lineCount() == line - 1, "a file that ends early fails at its end");
+    } else {
+        const auto number = reference.number(line);
+        require(!number || (line == 1 && *number > LevelStore::kLevelSlots),
+                "the line a failure names is bad: " + message);
+    }
+}
+
+// What loaded must be what the lines say.
+void checkLoaded(const LevelStore& store, std::int16_t count, const ReferenceReader& reference) {
+    require(reference.number(1) == count, "the count is line 1");
+    int line = 2;
+    for (int level = 0; level < count; ++level) {
+        for (int row = 0; row < LevelStore::kRows; ++row) {
+            for (int column = 0; column < LevelStore::kColumns; ++column) {
+                require(reference.number(line++) == store.get(level, row, column),
+                        "each cell holds the number on its line");
+            }
+        }
+    }
 }
 
 struct Loaded {
@@ -44,17 +82,18 @@ void parse(std::string_view text, Loaded& loaded) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const ReferenceReader reference(text);
     Loaded first;
     try {
         parse(text, first);
     } catch (const std::runtime_error& error) {
-        require(namesTheLine(error.what()),
-                "a load failure names the line: " + std::string(error.what()));
+        checkFailure(error.what(), reference);
         return 0;
     }
     require(first.count <= LevelStore::kLevelSlots, "at most 21 levels load");
     require(first.cells == (first.count > 0 ? first.count * kCellsPerLevel : 0),
             "every cell of every level is read");
+    checkLoaded(first.store, first.count, reference);
 
     const std::string saved = formatLevels(first.store, first.count);
     Loaded second;
