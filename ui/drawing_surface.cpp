@@ -11,8 +11,6 @@ namespace {
 
 // Shape1: the frame around the canvas.
 constexpr QRect kFrame(5, 5, 315, 205);
-constexpr int kPen = 4;
-constexpr int kShift = 2 * kPen;
 
 std::int16_t buttonMask(Qt::MouseButtons buttons) {
     return static_cast<std::int16_t>((buttons.testFlag(Qt::LeftButton) ? 1 : 0) |
@@ -34,47 +32,45 @@ double wholePixel(double position) {
 
 DrawingSurface::DrawingSurface(QSize size, QColor background, QColor frame, QWidget* parent)
     : QWidget(parent),
-      image_(size, QImage::Format_RGB32),
-      stride_(static_cast<std::ptrdiff_t>(image_.bytesPerLine() / sizeof(QRgb))),
+      width_(size.width()),
+      height_(size.height()),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
+              background.rgb()),
+      image_(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_,
+             width_ * static_cast<qsizetype>(sizeof(QRgb)), QImage::Format_RGB32),
       frame_(frame) {
-    image_.fill(background);
     setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }
 
-void DrawingSurface::plot(double x, double y, QRgb colour) {
-    const int width = image_.width();
-    const int height = image_.height();
+void DrawingSurface::plotClipped(double x, double y, QRgb colour) {
     // Also turns away NaN, and keeps the conversions below within int.
-    if (!(x > -kPen && x < width + kPen && y > -kPen && y < height + kPen)) {
+    if (!(x > -kPen && x < width_ + kPen && y > -kPen && y < height_ + kPen)) {
         return;
     }
     // Shifted to be positive, where truncation is the floor.
-    const int column = static_cast<int>(x + kShift) - kShift;
-    const int row = static_cast<int>(y + kShift) - kShift;
+    constexpr int shift = 2 * kPen;
+    const int column = static_cast<int>(x + shift) - shift;
+    const int row = static_cast<int>(y + shift) - shift;
     const int left = std::max(column - kPen / 2, 0);
     const int top = std::max(row - kPen / 2, 0);
-    const int right = std::min(column + kPen / 2, width);
-    const int bottom = std::min(row + kPen / 2, height);
+    const int right = std::min(column + kPen / 2, width_);
+    const int bottom = std::min(row + kPen / 2, height_);
     if (left >= right || top >= bottom) {
         return;
     }
-    QRgb* line = reinterpret_cast<QRgb*>(image_.bits()) + top * stride_;
-    for (int pixelRow = top; pixelRow < bottom; ++pixelRow, line += stride_) {
+    QRgb* line = pixels_.data() + static_cast<std::ptrdiff_t>(top) * width_;
+    for (int pixelRow = top; pixelRow < bottom; ++pixelRow, line += width_) {
         std::fill(line + left, line + right, colour);
     }
     markDirty(left, top, right, bottom);
 }
 
-void DrawingSurface::markDirty(int left, int top, int right, int bottom) {
-    if (dirty_.isEmpty()) {
-        dirty_ = {left, top, right, bottom};
-        // Queued, so a whole level of points asks for one repaint rather than thousands.
-        QMetaObject::invokeMethod(this, &DrawingSurface::flush, Qt::QueuedConnection);
-    } else {
-        dirty_.grow(left, top, right, bottom);
-    }
+void DrawingSurface::startDirtyArea(int left, int top, int right, int bottom) {
+    dirty_ = {left, top, right, bottom};
+    // Queued, so a whole level of points asks for one repaint rather than thousands.
+    QMetaObject::invokeMethod(this, &DrawingSurface::flush, Qt::QueuedConnection);
 }
 
 void DrawingSurface::flush() {

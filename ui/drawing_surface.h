@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // The window's own surface: it keeps everything plotted in an off-screen image, so a level
 // survives being covered or repainted, draws the canvas frame over it, and reports the mouse.
@@ -18,7 +19,23 @@ class DrawingSurface : public QWidget {
     DrawingSurface(QSize size, QColor background, QColor frame, QWidget* parent);
 
     // Fills the 4 x 4 square a 4-pixel pen leaves at (x, y): x - 2 ... x + 1, y - 2 ... y + 1.
-    void plot(double x, double y, QRgb colour);
+    // Inline, with a fixed-size fill for a square clear of the edges, as a level redraw comes
+    // here 7,440 times.
+    void plot(double x, double y, QRgb colour) {
+        constexpr int half = kPen / 2;
+        if (!(x >= half && x < width_ - half && y >= half && y < height_ - half)) {
+            plotClipped(x, y, colour);
+            return;
+        }
+        const int left = static_cast<int>(x) - half;
+        const int top = static_cast<int>(y) - half;
+        const std::ptrdiff_t stride = width_;  // a local, as pixel stores could alias width_
+        QRgb* line = pixels_.data() + top * stride + left;
+        for (int i = 0; i < kPen; ++i, line += stride) {
+            std::fill_n(line, kPen, colour);
+        }
+        markDirty(left, top, left + kPen, top + kPen);
+    }
     const QImage& image() const { return image_; }
 
   signals:
@@ -52,11 +69,26 @@ class DrawingSurface : public QWidget {
         QRect toRect() const { return QRect(left, top, right - left, bottom - top); }
     };
 
-    void markDirty(int left, int top, int right, int bottom);
+    static constexpr int kPen = 4;
+
+    // A square cut by the image's edges, or none at all for a position far off or not a number.
+    void plotClipped(double x, double y, QRgb colour);
+
+    void markDirty(int left, int top, int right, int bottom) {
+        if (dirty_.isEmpty()) {
+            startDirtyArea(left, top, right, bottom);
+        } else {
+            dirty_.grow(left, top, right, bottom);
+        }
+    }
+    void startDirtyArea(int left, int top, int right, int bottom);
     void flush();
 
+    int width_;
+    int height_;
+    // The pixels, written directly; image_ only views them, so it never detaches or copies.
+    std::vector<QRgb> pixels_;
     QImage image_;
-    std::ptrdiff_t stride_;  // pixels from one line of image_ to the next
     QColor frame_;
     // Plotted since the last repaint was asked for; one repaint covers a whole level's points.
     Area dirty_;
