@@ -1,5 +1,6 @@
 #include "level_canvas.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -13,24 +14,24 @@ constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kYellow{255, 255, 0};
 constexpr Colour kCyan{0, 255, 255};
 
-// The colour of every kind but Empty, whose colour is the view's background.
-std::optional<Colour> brickColour(CellKind kind) {
-    switch (kind) {
-        case kSolid:
-            return kWhite;
-        case kExplosive:
-            return kYellow;
-        case kStrong:
-            return kCyan;
-        default:
-            return std::nullopt;
-    }
+bool isKind(CellKind kind) {
+    return kind >= kEmpty && kind <= kStrong;
+}
+
+// The colour of each kind, indexed by kind, Empty's being the view's background.
+std::array<Colour, 4> kindColours(Colour background) {
+    return {background, kWhite, kYellow, kCyan};
 }
 
 }  // namespace
 
 std::optional<Colour> LevelCanvas::kindColour(const EditorView& view, CellKind kind) {
-    return kind == kEmpty ? view.backgroundColour() : brickColour(kind);
+    if (!isKind(kind)) {
+        return std::nullopt;
+    }
+    // Only Empty needs the background, which costs the window a palette look-up.
+    const Colour background = kind == kEmpty ? view.backgroundColour() : Colour{};
+    return kindColours(background)[static_cast<std::size_t>(kind)];
 }
 
 void LevelCanvas::drawCellBar(EditorView& view, double x0, double y, Colour colour) {
@@ -48,14 +49,14 @@ void LevelCanvas::drawCell(EditorView& view, const LevelStore& store, int level,
 }
 
 void LevelCanvas::drawLevel(EditorView& view, const LevelStore& store, int level) {
-    // Asked once, not for each Empty cell: the background does not change during a redraw.
-    const Colour background = view.backgroundColour();
+    // Looked up once a redraw rather than once a cell: the background is a call to the view.
+    const std::array<Colour, 4> colours = kindColours(view.backgroundColour());
     for (int row = 0; row < LevelStore::kRows; ++row) {
         for (int column = 0; column < LevelStore::kColumns; ++column) {
             const CellKind kind = store.get(level, row, column);
-            if (const auto colour = kind == kEmpty ? background : brickColour(kind)) {
+            if (isKind(kind)) {
                 const BarStart bar = cellBar(row, column);
-                drawCellBar(view, bar.x0, bar.y, *colour);
+                drawCellBar(view, bar.x0, bar.y, colours[static_cast<std::size_t>(kind)]);
             }
         }
     }
