@@ -34,6 +34,8 @@ DrawingSurface::DrawingSurface(QSize size, QColor background, QColor frame, QWid
     : QWidget(parent),
       width_(size.width()),
       height_(size.height()),
+      xLimit_(width_ - kPen / 2),
+      yLimit_(height_ - kPen / 2),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
               background.rgb()),
       image_(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_,

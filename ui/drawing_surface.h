@@ -23,7 +23,7 @@ class DrawingSurface : public QWidget {
     // here 7,440 times.
     void plot(double x, double y, QRgb colour) {
         constexpr int half = kPen / 2;
-        if (!(x >= half && x < width_ - half && y >= half && y < height_ - half)) {
+        if (!(x >= half && x < xLimit_ && y >= half && y < yLimit_)) {
             plotClipped(x, y, colour);
             return;
         }
@@ -60,11 +60,21 @@ class DrawingSurface : public QWidget {
         int bottom = 0;
 
         bool isEmpty() const { return left >= right || top >= bottom; }
+        // Writes only what changes: during a redraw most points fall inside the area already,
+        // and unconditional stores would chain every point to the one before.
         void grow(int l, int t, int r, int b) {
-            left = std::min(left, l);
-            top = std::min(top, t);
-            right = std::max(right, r);
-            bottom = std::max(bottom, b);
+            if (l < left) {
+                left = l;
+            }
+            if (t < top) {
+                top = t;
+            }
+            if (r > right) {
+                right = r;
+            }
+            if (b > bottom) {
+                bottom = b;
+            }
         }
         QRect toRect() const { return QRect(left, top, right - left, bottom - top); }
     };
@@ -86,6 +96,9 @@ class DrawingSurface : public QWidget {
 
     int width_;
     int height_;
+    // Where a square starts to be cut by the right and bottom edges.
+    double xLimit_;
+    double yLimit_;
     // The pixels, written directly; image_ only views them, so it never detaches or copies.
     std::vector<QRgb> pixels_;
     QImage image_;
