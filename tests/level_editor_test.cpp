@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "file_bytes.h"
 #include "level_canvas.h"
 #include "level_file.h"
 #include "recording_view.h"
@@ -23,13 +24,6 @@ constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kYellow{255, 255, 0};
 constexpr Colour kCyan{0, 255, 255};
 constexpr CellKind kForeign = 7;
-
-std::string readFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // Levels whose top-left cell tells them apart: level L holds L + 1 there (level 2 a Strong).
 LevelStore numberedLevels(int count) {
@@ -301,7 +295,7 @@ TEST_F(Editor, ForeignValuesAreNeverDrawnButSurviveASave) {
     view.userMovesSelector(2);
     EXPECT_EQ(view.points.size(), (40u * 31u - 2u) * 6u);
     editor.Command2_Click();
-    EXPECT_EQ(readFile("levels.qdl"), formatLevels(levels, 2));
+    EXPECT_EQ(readFileBytes("levels.qdl"), formatLevels(levels, 2));
 }
 
 TEST_F(Editor, NewAppendsAnEmptyLevelAndShowsIt) {
@@ -401,7 +395,7 @@ TEST_F(Editor, DeleteWithNoLevelInUseDoesNothing) {
     EXPECT_TRUE(view.calls.empty());
     EXPECT_TRUE(view.points.empty());
     editor.Command2_Click();
-    EXPECT_EQ(readFile("levels.qdl"), "0\r\n");
+    EXPECT_EQ(readFileBytes("levels.qdl"), "0\r\n");
 }
 
 TEST_F(Editor, ACountOfZeroOrBelowStartsWithNoLevelInUse) {
@@ -414,19 +408,19 @@ TEST_F(Editor, ACountOfZeroOrBelowStartsWithNoLevelInUse) {
         EXPECT_EQ(editor.store().get(0, 18, 9), kEmpty);
         editor.Form_MouseUp(1, 0, 100, 100);
         editor.Command2_Click();
-        EXPECT_EQ(readFile("levels.qdl"), "0\r\n") << count;
+        EXPECT_EQ(readFileBytes("levels.qdl"), "0\r\n") << count;
     }
 }
 
 TEST_F(Editor, SaveWritesEveryLevelInUseAndChangesNothingElse) {
     const LevelStore levels = numberedLevels(3);
     start(levels, 3);
-    const std::string original = readFile("levels.qdl");
+    const std::string original = readFileBytes("levels.qdl");
     view.userMovesSelector(2);
     view.forget();
     editor.Command2_Click();
     EXPECT_EQ(view.callNames(), (Calls{"status Saving...", "status "}));
-    EXPECT_EQ(readFile("levels.qdl"), original);
+    EXPECT_EQ(readFileBytes("levels.qdl"), original);
     EXPECT_EQ(editor.currentLevel(), 1);
     EXPECT_EQ(editor.levelCount(), 3);
 
@@ -434,7 +428,7 @@ TEST_F(Editor, SaveWritesEveryLevelInUseAndChangesNothingElse) {
     editor.Command2_Click();
     LevelStore painted = levels;
     painted.set(1, 0, 0, kSolid);
-    EXPECT_EQ(readFile("levels.qdl"), formatLevels(painted, 3));
+    EXPECT_EQ(readFileBytes("levels.qdl"), formatLevels(painted, 3));
 }
 
 TEST_F(Editor, AFailedSaveClearsTheStatusAndKeepsEveryEdit) {
@@ -450,7 +444,7 @@ TEST_F(Editor, AFailedSaveClearsTheStatusAndKeepsEveryEdit) {
 
     std::filesystem::remove("levels.qdl");
     editor.Command2_Click();
-    EXPECT_EQ(readFile("levels.qdl"), formatLevels(editor.store(), 2));
+    EXPECT_EQ(readFileBytes("levels.qdl"), formatLevels(editor.store(), 2));
 }
 
 }  // namespace

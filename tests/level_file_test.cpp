@@ -12,23 +12,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "file_bytes.h"
 #include "save_error.h"
 #include "temporary_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 class LevelFile : public testing::Test {
   protected:
@@ -64,7 +54,7 @@ class LevelFile : public testing::Test {
 
 TEST_F(LevelFile, SaveWritesTheFormattedLevelsAndLoadReadsThemBack) {
     saveLevels(store, 3);
-    EXPECT_EQ(readFile("levels.qdl"), formatLevels(store, 3));
+    EXPECT_EQ(readFileBytes("levels.qdl"), formatLevels(store, 3));
     EXPECT_TRUE(onlyFileIs("levels.qdl"));
 
     LevelStore loaded;
@@ -108,7 +98,7 @@ TEST_F(LevelFile, SaveOverAFolderFailsAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(LevelFile, SaveThatHitsTheFileSizeLimitLeavesTheOldFileIntact) {
-    writeFile("levels.qdl", "1\r\nold content\r\n");
+    writeFileBytes("levels.qdl", "1\r\nold content\r\n");
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -121,19 +111,19 @@ TEST_F(LevelFile, SaveThatHitsTheFileSizeLimitLeavesTheOldFileIntact) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(readFile("levels.qdl"), "1\r\nold content\r\n");
+    EXPECT_EQ(readFileBytes("levels.qdl"), "1\r\nold content\r\n");
     EXPECT_TRUE(onlyFileIs("levels.qdl"));
     saveLevels(store, 3);  // once the limit is gone, saving works again
-    EXPECT_EQ(readFile("levels.qdl"), formatLevels(store, 3));
+    EXPECT_EQ(readFileBytes("levels.qdl"), formatLevels(store, 3));
 }
 
 TEST_F(LevelFile, SaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
     fs::create_directory("real");
-    writeFile("real/mine.qdl", "old");
+    writeFileBytes("real/mine.qdl", "old");
     fs::create_symlink("real/mine.qdl", "levels.qdl");
     saveLevels(store, 2);
     EXPECT_TRUE(fs::is_symlink("levels.qdl"));
-    EXPECT_EQ(readFile("real/mine.qdl"), formatLevels(store, 2));
+    EXPECT_EQ(readFileBytes("real/mine.qdl"), formatLevels(store, 2));
     EXPECT_FALSE(fs::exists("real/mine.qdl.tmp"));
 }
 
@@ -141,11 +131,11 @@ TEST_F(LevelFile, SaveThroughADanglingLinkCreatesItsTarget) {
     fs::create_symlink("made.qdl", "levels.qdl");
     saveLevels(store, 1);
     EXPECT_TRUE(fs::is_symlink("levels.qdl"));
-    EXPECT_EQ(readFile("made.qdl"), formatLevels(store, 1));
+    EXPECT_EQ(readFileBytes("made.qdl"), formatLevels(store, 1));
 }
 
 TEST_F(LevelFile, SaveKeepsThePermissionBitsOfTheExistingFile) {
-    writeFile("levels.qdl", "old");
+    writeFileBytes("levels.qdl", "old");
     fs::permissions("levels.qdl",
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     saveLevels(store, 1);
@@ -154,9 +144,9 @@ TEST_F(LevelFile, SaveKeepsThePermissionBitsOfTheExistingFile) {
 }
 
 TEST_F(LevelFile, SaveReplacesATemporaryFileThatAKilledSaveLeftBehind) {
-    writeFile("levels.qdl.tmp", "half of an earlier sa");
+    writeFileBytes("levels.qdl.tmp", "half of an earlier sa");
     saveLevels(store, 1);
-    EXPECT_EQ(readFile("levels.qdl"), formatLevels(store, 1));
+    EXPECT_EQ(readFileBytes("levels.qdl"), formatLevels(store, 1));
     EXPECT_TRUE(onlyFileIs("levels.qdl"));
 }
 

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "file_bytes.h"
 #include "level_file.h"
 #include "patterned_levels.h"
 #include "temporary_folder.h"
@@ -28,11 +29,6 @@ constexpr int kKills = 240;
 // A full save with its flushes takes about a millisecond here, so kills land all over a save.
 constexpr int kLongestDelayMicroseconds = 4000;
 constexpr std::int16_t kFullCount = LevelStore::kLevelSlots;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> filesHere() {
     std::vector<std::string> names;
@@ -105,7 +101,7 @@ TEST(SaveCrash, EveryKillLeavesTheOldOrTheNewFileWholeAndAtMostOneTemporaryFile)
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         ASSERT_NO_FATAL_FAILURE(killAfter(std::chrono::microseconds(delay(random)), kill % 2 == 1));
-        const std::string content = readFile("levels.qdl");
+        const std::string content = readFileBytes("levels.qdl");
         ASSERT_TRUE(content == first || content == second)
             << "levels.qdl holds " << content.size() << " bytes of neither save";
         firstSeen += content == first ? 1 : 0;
@@ -122,7 +118,7 @@ TEST(SaveCrash, EveryKillLeavesTheOldOrTheNewFileWholeAndAtMostOneTemporaryFile)
 
     saveLevels(patternedLevels(1), kFullCount);
     EXPECT_EQ(filesHere(), std::vector<std::string>({"levels.qdl"}));
-    EXPECT_EQ(readFile("levels.qdl"), first);
+    EXPECT_EQ(readFileBytes("levels.qdl"), first);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "file_bytes.h"
 #include "level_editor.h"
 #include "level_file.h"
 #include "level_text.h"
@@ -22,11 +23,6 @@
 namespace {
 
 constexpr rlim_t kFileSizeLimit = 2000;  // far below the bytes of the levels being saved
-
-std::string readFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Runs body in a child process, since a file-size limit holds for a whole process; the child's
 // failures are printed as they happen and the exit status carries the verdict here.
@@ -72,7 +68,7 @@ struct EditorState {
 TEST(SaveLimit, ASaveBeyondTheFileSizeLimitFailsAndTheEditorKeepsEveryEditForTheNextSave) {
     const TemporaryFolder folder;
     saveLevels(patternedLevels(3), 2);
-    const std::string original = readFile("levels.qdl");
+    const std::string original = readFileBytes("levels.qdl");
     RecordingView view;
     LevelEditor editor(view);
     view.attach(editor);
@@ -98,13 +94,13 @@ TEST(SaveLimit, ASaveBeyondTheFileSizeLimitFailsAndTheEditorKeepsEveryEditForThe
         }
         EXPECT_EQ(view.status, "");
         EXPECT_TRUE(EditorState(editor) == edited) << "the failed save changed the editor";
-        EXPECT_EQ(readFile("levels.qdl"), original);
+        EXPECT_EQ(readFileBytes("levels.qdl"), original);
         EXPECT_FALSE(std::filesystem::exists("levels.qdl.tmp"));
 
         editor.Form_MouseMove(1, 0, 120, 100);  // editing goes on, and this edit is saved too
         ASSERT_NO_FATAL_FAILURE(setFileSizeLimit(before.rlim_cur));
         editor.Command2_Click();
-        EXPECT_EQ(readFile("levels.qdl"), formatLevels(editor.store(), 3));
+        EXPECT_EQ(readFileBytes("levels.qdl"), formatLevels(editor.store(), 3));
         EXPECT_EQ(editor.store().get(2, 18, 11), kExplosive);
     });
 }

@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include "file_bytes.h"
 #include "fuzz_check.h"
 #include "level_editor.h"
 #include "level_text.h"
@@ -65,11 +66,6 @@ double pointerValue(FuzzedDataProvider& input) {
     }
 }
 
-std::string readFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A level file of up to 21 levels, or a count of 0 or below, with foreign values among the kinds.
 void writeStartingFile(FuzzedDataProvider& input) {
     const auto count = static_cast<std::int16_t>(input.ConsumeIntegralInRange(-2, 21));
@@ -103,11 +99,6 @@ bool sameCells(const LevelStore& a, const LevelStore& b) {
     return true;
 }
 
-bool insideFrame(const RecordingView::Point& point) {
-    // The 4-pixel pen covers x - 2 … x + 1; the frame's lines are at 5 and 320, 5 and 210.
-    return point.x - 2 > 5 && point.x + 1 < 320 && point.y - 2 > 5 && point.y + 1 < 210;
-}
-
 // Checks the rules after a step, then lets the view forget the step, which keeps it small.
 void checkInvariants(const LevelEditor& editor, RecordingView& view) {
     const std::int16_t count = editor.levelCount();
@@ -117,15 +108,13 @@ void checkInvariants(const LevelEditor& editor, RecordingView& view) {
     require(view.selectorMax() == std::max<std::int16_t>(count, 1),
             "the selector's maximum is levelCount, or 1 with no level");
     require(view.status.empty(), "every handler ends with an empty status");
-    for (const RecordingView::Point& point : view.points) {
-        require(insideFrame(point), "every plotted point lies inside the frame");
-    }
+    require(view.pointsOutsideFrame == 0, "every plotted point lies inside the frame");
     view.forget();
 }
 
 void saveAndCheck(LevelEditor& editor) {
     editor.Command2_Click();
-    require(readFile("levels.qdl") == formatLevels(editor.store(), editor.levelCount()),
+    require(readFileBytes("levels.qdl") == formatLevels(editor.store(), editor.levelCount()),
             "Save writes every level in use");
     require(!std::filesystem::exists("levels.qdl.tmp"), "Save leaves no temporary file");
 }
