@@ -15,8 +15,9 @@
 namespace {
 
 [[noreturn]] void failOn(const char* action) {
+    const int error = errno;  // before building the message, which may allocate
     throw std::runtime_error(std::string("Could not ") + action + " " +
-                             std::string(kLevelFileName) + ": " + std::strerror(errno));
+                             std::string(kLevelFileName) + ": " + std::strerror(error));
 }
 
 // Room for the whole file and one byte more, so that it is read in place, and the end seen,

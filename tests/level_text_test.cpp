@@ -5,6 +5,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -122,10 +123,28 @@ TEST(LevelText, AcceptsLineFeedsAndBlanksAroundNumbersAndIgnoresWhatFollows) {
     loose.pop_back();  // a last line without its line end
     Loaded a;
     Loaded b;
+    Loaded c;
     load(strict, a);
-    load(loose + "\nanything\r\n\r\n", b);
     load(loose, b);
+    load(loose + "\nanything\r\n\r\n", c);
     EXPECT_EQ(formatLevels(b.store, 1), formatLevels(a.store, 1));
+    EXPECT_EQ(formatLevels(c.store, 1), formatLevels(a.store, 1));
+}
+
+TEST(LevelText, ReadsEveryWholeNumberFormThatFits) {
+    const std::vector<std::pair<std::string, CellKind>> forms{
+        {"-0", 0},        {"00", 0},   {"007", 7},   {"-32768", -32768},
+        {"32767", 32767}, {"5 \t", 5}, {"\t-1", -1}, {std::string(50, '0') + "1", 1}};
+    for (const auto& [text, value] : forms) {
+        Loaded loaded;
+        load(fileText(1, {text}), loaded);
+        EXPECT_EQ(loaded.store.get(0, 0, 0), value) << text;
+    }
+    Loaded atEnd;  // a carriage return ending the file
+    std::string text = fileText(1);
+    text.replace(text.size() - 3, 3, "9\r");
+    load(text, atEnd);
+    EXPECT_EQ(atEnd.store.get(0, 39, 30), 9);
 }
 
 struct BadFile {
@@ -172,6 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"PlusSign", withLine(2, "+1"), "levels.qdl, line 2: \"+1\" is not a whole number"},
         BadFile{"TwoNumbers", withLine(2, "1 2"),
                 "levels.qdl, line 2: \"1 2\" is not a whole number"},
+        BadFile{"NulByte", withLine(2, std::string("7\0", 2)),
+                "levels.qdl, line 2: \"7?\" is not a whole number"},
         BadFile{"LoneCarriageReturn", withLine(2, "1\r2"),
                 "levels.qdl, line 2: \"1?2\" is not a whole number"},
         BadFile{"TooLarge", withLine(5, "32768"),

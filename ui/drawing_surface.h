@@ -36,6 +36,8 @@ class DrawingSurface : public QWidget {
         }
         markDirty(left, top, left + kPen, top + kPen);
     }
+    // A view of the live pixels: read it in place; a copy would change with later plots and
+    // must not outlive the surface.
     const QImage& image() const { return image_; }
 
   signals:

@@ -98,6 +98,7 @@ TEST(SaveCrash, EveryKillLeavesTheOldOrTheNewFileWholeAndAtMostOneTemporaryFile)
     std::uniform_int_distribution<int> delay(0, kLongestDelayMicroseconds);
     int firstSeen = 0;
     int secondSeen = 0;
+    int cutShort = 0;  // kills that left a temporary file: they fell inside a save
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         ASSERT_NO_FATAL_FAILURE(killAfter(std::chrono::microseconds(delay(random)), kill % 2 == 1));
@@ -111,7 +112,9 @@ TEST(SaveCrash, EveryKillLeavesTheOldOrTheNewFileWholeAndAtMostOneTemporaryFile)
         ASSERT_TRUE(files == std::vector<std::string>({"levels.qdl"}) ||
                     files == std::vector<std::string>({"levels.qdl", "levels.qdl.tmp"}))
             << "unexpected files after a kill, " << files.size() << " in all";
+        cutShort += files.size() == 2 ? 1 : 0;
     }
+    EXPECT_GT(cutShort, 0) << "no kill fell inside a save";
     // Both contents turning up shows that the kills fell at different points of the saving.
     EXPECT_GT(firstSeen, 0);
     EXPECT_GT(secondSeen, 0);

@@ -31,7 +31,12 @@ void runInChild(const std::function<void()>& body) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        body();
+        // Nothing may leave the child: it would go on running the parent's tests.
+        try {
+            body();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "the child failed: " << error.what();
+        }
         std::fflush(stdout);
         ::_exit(testing::Test::HasFailure() ? 1 : 0);
     }

@@ -14,6 +14,13 @@ class DrawingSurfaceTest : public QObject {
         QTest::addColumn<double>("y");
         QTest::addColumn<QRect>("painted");
         QTest::newRow("inside") << 10.0 << 10.0 << QRect(8, 8, 4, 4);
+        QTest::newRow("between pixels inside, floored") << 20.5 << 30.7 << QRect(18, 28, 4, 4);
+        QTest::newRow("touching the left and top edges") << 2.0 << 2.0 << QRect(0, 0, 4, 4);
+        QTest::newRow("cut by the left and top edges") << 1.999 << 1.999 << QRect(0, 0, 3, 3);
+        QTest::newRow("touching the right and bottom edges")
+            << 344.5 << 334.5 << QRect(342, 332, 4, 4);
+        QTest::newRow("reaching the right and bottom edges")
+            << 345.0 << 335.0 << QRect(343, 333, 4, 4);
         QTest::newRow("top left corner") << 0.0 << 0.0 << QRect(0, 0, 2, 2);
         QTest::newRow("bottom right corner") << 346.0 << 336.0 << QRect(344, 334, 3, 3);
         QTest::newRow("last column beyond the right") << 348.0 << 20.0 << QRect(346, 18, 1, 4);
