@@ -3,6 +3,8 @@
 
 #include "form1.h"
 
+using namespace qlb;
+
 int main(int argc, char* argv[]) {
     // Past a file-size limit a save then fails with a message instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace qlb {
+
 LevelStore fullStore() {
     LevelStore store;
     std::uint32_t state = 12345;
@@ -16,3 +18,5 @@ LevelStore fullStore() {
     }
     return store;
 }
+
+}  // namespace qlb

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+namespace qlb {
+
 FirstFrameExit::FirstFrameExit(QObject& watched, std::function<bool()> ready)
     : ready_(std::move(ready)) {
     watched.installEventFilter(this);
@@ -17,3 +19,5 @@ bool FirstFrameExit::eventFilter(QObject*, QEvent* event) {
     }
     return false;
 }
+
+}  // namespace qlb

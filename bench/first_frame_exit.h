@@ -3,6 +3,8 @@
 #include <QObject>
 #include <functional>
 
+namespace qlb {
+
 // Ends the program's event loop right after the first frame that a widget paints once ready()
 // holds, so that a whole-process timer measures start-up up to that frame.
 class FirstFrameExit : public QObject {
@@ -16,3 +18,5 @@ class FirstFrameExit : public QObject {
     std::function<bool()> ready_;
     bool ending_ = false;
 };
+
+}  // namespace qlb

@@ -13,6 +13,8 @@
 #include "temporary_folder.h"
 #include "unique_fd.h"
 
+using namespace qlb;
+
 namespace {
 
 constexpr std::int16_t kFullCount = LevelStore::kLevelSlots;

@@ -7,6 +7,8 @@
 #include "bench_levels.h"
 #include "level_file.h"
 
+namespace qlb {
+
 namespace {
 
 constexpr qint64 kLongestStartMilliseconds = 10000;
@@ -27,3 +29,5 @@ LoadedWindow::LoadedWindow() {
     }
     QCoreApplication::processEvents();
 }
+
+}  // namespace qlb

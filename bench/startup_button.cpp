@@ -4,6 +4,8 @@
 
 #include "first_frame_exit.h"
 
+using namespace qlb;
+
 // The toolkit's floor for start-up: a window with one button, shown and ended the same way.
 int main(int argc, char* argv[]) {
     std::signal(SIGXFSZ, SIG_IGN);

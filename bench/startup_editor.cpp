@@ -4,6 +4,8 @@
 #include "first_frame_exit.h"
 #include "form1.h"
 
+using namespace qlb;
+
 // The program's own start-up, ended at the first frame that shows the levels it read.
 int main(int argc, char* argv[]) {
     std::signal(SIGXFSZ, SIG_IGN);

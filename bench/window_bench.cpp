@@ -9,6 +9,8 @@
 #include "level_canvas.h"
 #include "loaded_window.h"
 
+using namespace qlb;
+
 namespace {
 
 constexpr int kPen = 4;

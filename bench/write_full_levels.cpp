@@ -4,6 +4,8 @@
 #include "bench_levels.h"
 #include "level_file.h"
 
+using namespace qlb;
+
 // Writes the benchmarks' full file of 21 levels as levels.qdl into the working folder.
 int main() {
     try {

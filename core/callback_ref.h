@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <utility>
 
+namespace qlb {
+
 template <typename Signature>
 class CallbackRef;
 
@@ -30,3 +32,5 @@ class CallbackRef<Result(Args...)> {
     void* object_;
     Result (*call_)(void*, Args...);
 };
+
+}  // namespace qlb

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace qlb {
+
 // A 24-bit RGB colour.
 struct Colour {
     std::uint8_t red = 0;
@@ -10,3 +12,5 @@ struct Colour {
 
     friend bool operator==(const Colour&, const Colour&) = default;
 };
+
+}  // namespace qlb

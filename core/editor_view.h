@@ -5,6 +5,8 @@
 
 #include "colour.h"
 
+namespace qlb {
+
 // Everything the editor needs from its window. Whenever the selector's position changes, for
 // whatever reason, the view calls the editor's VScroll1_Change before the call that moved it
 // returns, exactly once per change, and never for a position that did not change; a range that
@@ -23,7 +25,6 @@ class EditorView {
 
     virtual void setSelectorMin(std::int16_t value) = 0;
     virtual void setSelectorMax(std::int16_t value) = 0;
-    virtual std::int16_t selectorMax() const = 0;
     virtual void setSelectorLargeChange(std::int16_t step) = 0;
     virtual void setSelectorSmallChange(std::int16_t step) = 0;
     virtual std::int16_t selectorValue() const = 0;
@@ -33,3 +34,5 @@ class EditorView {
     virtual void showMessage(const std::string& text) = 0;
     virtual void focusSolidButton() = 0;
 };
+
+}  // namespace qlb

@@ -1,68 +1,65 @@
 #include "level_canvas.h"
 
-#include <array>
 #include <cmath>
 
-namespace {
+namespace qlb::LevelCanvas {
 
-constexpr double kOrigin = 10;
-constexpr double kColumnPitch = 10;
-constexpr double kRowPitch = 5;
-constexpr int kPointsPerBar = 6;
+namespace {
 
 constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kYellow{255, 255, 0};
 constexpr Colour kCyan{0, 255, 255};
 
-bool isKind(CellKind kind) {
-    return kind >= kEmpty && kind <= kStrong;
-}
-
-// The colour of each kind, indexed by kind, Empty's being the view's background.
-std::array<Colour, 4> kindColours(Colour background) {
-    return {background, kWhite, kYellow, kCyan};
+// The one table of kind to colour; Empty takes the background it is given.
+std::optional<Colour> colourOn(Colour background, CellKind kind) {
+    switch (kind) {
+        case kEmpty:
+            return background;
+        case kSolid:
+            return kWhite;
+        case kExplosive:
+            return kYellow;
+        case kStrong:
+            return kCyan;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
 
-std::optional<Colour> LevelCanvas::kindColour(const EditorView& view, CellKind kind) {
-    if (!isKind(kind)) {
-        return std::nullopt;
-    }
+std::optional<Colour> kindColour(const EditorView& view, CellKind kind) {
     // Only Empty needs the background, which costs the window a palette look-up.
-    const Colour background = kind == kEmpty ? view.backgroundColour() : Colour{};
-    return kindColours(background)[static_cast<std::size_t>(kind)];
+    return colourOn(kind == kEmpty ? view.backgroundColour() : Colour{}, kind);
 }
 
-void LevelCanvas::drawCellBar(EditorView& view, double x0, double y, Colour colour) {
+void drawCellBar(EditorView& view, double x0, double y, Colour colour) {
     for (int i = 0; i < kPointsPerBar; ++i) {
         view.plotPoint(x0 + i, y, colour);
     }
 }
 
-void LevelCanvas::drawCell(EditorView& view, const LevelStore& store, int level, int row,
-                           int column) {
+void drawCell(EditorView& view, const LevelStore& store, int level, int row, int column) {
     if (const auto colour = kindColour(view, store.get(level, row, column))) {
         const BarStart bar = cellBar(row, column);
         drawCellBar(view, bar.x0, bar.y, *colour);
     }
 }
 
-void LevelCanvas::drawLevel(EditorView& view, const LevelStore& store, int level) {
-    // Looked up once a redraw rather than once a cell: the background is a call to the view.
-    const std::array<Colour, 4> colours = kindColours(view.backgroundColour());
+void drawLevel(EditorView& view, const LevelStore& store, int level) {
+    // Asked once a redraw rather than once a cell: the background is a call to the view.
+    const Colour background = view.backgroundColour();
     for (int row = 0; row < LevelStore::kRows; ++row) {
         for (int column = 0; column < LevelStore::kColumns; ++column) {
-            const CellKind kind = store.get(level, row, column);
-            if (isKind(kind)) {
+            if (const auto colour = colourOn(background, store.get(level, row, column))) {
                 const BarStart bar = cellBar(row, column);
-                drawCellBar(view, bar.x0, bar.y, colours[static_cast<std::size_t>(kind)]);
+                drawCellBar(view, bar.x0, bar.y, *colour);
             }
         }
     }
 }
 
-void LevelCanvas::drawNoLevel(EditorView& view) {
+void drawNoLevel(EditorView& view) {
     const Colour background = view.backgroundColour();
     for (int row = 0; row < LevelStore::kRows; ++row) {
         for (int column = 0; column < LevelStore::kColumns; ++column) {
@@ -72,16 +69,18 @@ void LevelCanvas::drawNoLevel(EditorView& view) {
     }
 }
 
-LevelCanvas::Cell LevelCanvas::pointerCell(double x, double y) {
-    return {static_cast<int>(std::floor((y - 9) / kRowPitch)),
-            static_cast<int>(std::floor((x - 9) / kColumnPitch))};
+Cell pointerCell(double x, double y) {
+    return {static_cast<int>(std::floor((y - kCellAreaOrigin) / kRowPitch)),
+            static_cast<int>(std::floor((x - kCellAreaOrigin) / kColumnPitch))};
 }
 
-LevelCanvas::BarStart LevelCanvas::pointerBar(double x, double y) {
+BarStart pointerBar(double x, double y) {
     const Cell cell = pointerCell(x, y);
     return cellBar(cell.row, cell.column);
 }
 
-LevelCanvas::BarStart LevelCanvas::cellBar(int row, int column) {
+BarStart cellBar(int row, int column) {
     return {kOrigin + kColumnPitch * column, kOrigin + kRowPitch * row};
 }
+
+}  // namespace qlb::LevelCanvas

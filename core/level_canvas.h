@@ -6,33 +6,76 @@
 #include "editor_view.h"
 #include "level_store.h"
 
-// Where and in which colour the cells of a level appear on the view. A cell is a bar of six
-// points, 10 pixels apart from column to column and 5 from row to row, from pixel (10, 10).
-class LevelCanvas {
-  public:
-    struct BarStart {
-        double x0;
-        double y;
-    };
-    struct Cell {
-        int row;
-        int column;
-    };
+namespace qlb {
 
-    LevelCanvas() = delete;
+// Where and in which colour the cells of a level appear on the view, and which cell a pointer
+// position stands for. Every number of the canvas's geometry lives here.
+namespace LevelCanvas {
 
-    // The colour of a kind, or none for a value that is not one of the four kinds.
-    static std::optional<Colour> kindColour(const EditorView& view, CellKind kind);
+// Cell (row R, column C) is a bar of kPointsPerBar points from (kOrigin + kColumnPitch·C,
+// kOrigin + kRowPitch·R), one pixel apart.
+inline constexpr double kOrigin = 10;
+inline constexpr double kColumnPitch = 10;
+inline constexpr double kRowPitch = 5;
+inline constexpr int kPointsPerBar = 6;
 
-    static void drawCellBar(EditorView& view, double x0, double y, Colour colour);
-    static void drawCell(EditorView& view, const LevelStore& store, int level, int row, int column);
-    static void drawLevel(EditorView& view, const LevelStore& store, int level);
-    // Paints every bar in the background colour, as a level of Empty cells looks.
-    static void drawNoLevel(EditorView& view);
+// The areas that record a cell start here, one pixel before the bars: a stroke at (x, y) records
+// row ⌊(y − kCellAreaOrigin) / kRowPitch⌋, column ⌊(x − kCellAreaOrigin) / kColumnPitch⌋.
+inline constexpr double kCellAreaOrigin = 9;
 
-    // The cell a stroke at the pointer is recorded in.
-    static Cell pointerCell(double x, double y);
-    // Where the bar painted under the pointer starts: the bar of pointerCell(x, y).
-    static BarStart pointerBar(double x, double y);
-    static BarStart cellBar(int row, int column);
+// Where a stroke paints and records: strictly between the edges.
+struct Bounds {
+    double left;
+    double top;
+    double right;
+    double bottom;
+
+    // False for NaN, which fails every comparison.
+    constexpr bool containsStrictly(double x, double y) const {
+        return x > left && x < right && y > top && y < bottom;
+    }
 };
+inline constexpr Bounds kPaintingBounds{9, 9, 318, 208};
+
+// A point plotted at whole pixel (x, y) fills the kPenWidth × kPenWidth square from
+// (x − kPenReach, y − kPenReach).
+inline constexpr int kPenWidth = 4;
+inline constexpr int kPenReach = 2;
+
+// Pixels x left … right − 1, y top … bottom − 1.
+struct PixelRect {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+// The frame around the canvas: a one-pixel outline along its edges, clear of every bar.
+inline constexpr PixelRect kFrame{5, 5, 320, 210};
+
+struct BarStart {
+    double x0;
+    double y;
+};
+struct Cell {
+    int row;
+    int column;
+};
+
+// The colour of a kind, or none for a value that is not one of the four kinds.
+std::optional<Colour> kindColour(const EditorView& view, CellKind kind);
+
+void drawCellBar(EditorView& view, double x0, double y, Colour colour);
+void drawCell(EditorView& view, const LevelStore& store, int level, int row, int column);
+void drawLevel(EditorView& view, const LevelStore& store, int level);
+// Paints every bar in the background colour, as a level of Empty cells looks.
+void drawNoLevel(EditorView& view);
+
+// The cell a stroke at the pointer is recorded in.
+Cell pointerCell(double x, double y);
+// Where the bar painted under the pointer starts: the bar of pointerCell(x, y).
+BarStart pointerBar(double x, double y);
+BarStart cellBar(int row, int column);
+
+}  // namespace LevelCanvas
+
+}  // namespace qlb

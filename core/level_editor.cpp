@@ -1,19 +1,16 @@
 #include "level_editor.h"
 
 #include <algorithm>
+#include <string>
 
 #include "level_canvas.h"
 #include "level_file.h"
 
-namespace {
+namespace qlb {
 
-// The painting bounds: strictly inside them a stroke paints and records.
-constexpr double kLeft = 9;
-constexpr double kRight = 318;
-constexpr double kTop = 9;
-constexpr double kBottom = 208;
-
-}  // namespace
+std::string LevelEditor::tooManyLevelsMessage() {
+    return "Can't have more than " + std::to_string(kMaxCountByNew) + " levels!";
+}
 
 std::int16_t LevelEditor::selectorMaxForCount() const {
     return std::max<std::int16_t>(levelCount_, 1);
@@ -74,8 +71,7 @@ void LevelEditor::Form_MouseUp(std::int16_t, std::int16_t, double, double) {
 }
 
 void LevelEditor::drawthingy(double X, double Y) {
-    // The negated form also turns away NaN, which fails every comparison.
-    if (!(penDown_ && levelCount_ > 0 && X > kLeft && X < kRight && Y > kTop && Y < kBottom)) {
+    if (!(penDown_ && levelCount_ > 0 && LevelCanvas::kPaintingBounds.containsStrictly(X, Y))) {
         return;
     }
     if (const auto colour = LevelCanvas::kindColour(view_, brushKind_)) {
@@ -99,8 +95,8 @@ void LevelEditor::VScroll1_Change() {
 }
 
 void LevelEditor::Command4_Click() {
-    if (levelCount_ >= kMaxNewLevels) {
-        view_.showMessage("Can't have more than 20 levels!");
+    if (levelCount_ >= kMaxCountByNew) {
+        view_.showMessage(tooManyLevelsMessage());
         return;
     }
     // A new level goes at the end, whichever level is current.
@@ -141,3 +137,5 @@ void LevelEditor::Command2_Click() {
     }
     view_.setStatus("");
 }
+
+}  // namespace qlb

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "editor_view.h"
 #include "level_store.h"
+
+namespace qlb {
 
 // The whole behaviour of the editor, one handler per window event, acting on the window only
 // through its EditorView. While no level is in use (levelCount() == 0) the selector stands at
 // 1 of 1, painting and Delete do nothing, and New makes the first level.
 class LevelEditor {
   public:
-    static constexpr std::int16_t kMaxNewLevels = 20;
+    // New adds levels until the count reaches this, then refuses with tooManyLevelsMessage().
+    static constexpr std::int16_t kMaxCountByNew = 20;
     static constexpr std::int16_t kPageStep = 5;
 
     explicit LevelEditor(EditorView& view) : view_(view) {}
@@ -43,6 +47,8 @@ class LevelEditor {
     CellKind brushKind() const { return brushKind_; }
     bool penDown() const { return penDown_; }
 
+    static std::string tooManyLevelsMessage();
+
   private:
     void drawthingy(double X, double Y);
     void chooseBrush(CellKind kind, const char* caption);
@@ -56,3 +62,5 @@ class LevelEditor {
     CellKind brushKind_ = kEmpty;
     bool penDown_ = false;
 };
+
+}  // namespace qlb

@@ -6,18 +6,20 @@
 
 #include <cerrno>
 #include <cstring>
-#include <stdexcept>
 #include <string>
 
+#include "load_error.h"
 #include "safe_file_writer.h"
 #include "unique_fd.h"
+
+namespace qlb {
 
 namespace {
 
 [[noreturn]] void failOn(const char* action) {
     const int error = errno;  // before building the message, which may allocate
-    throw std::runtime_error(std::string("Could not ") + action + " " +
-                             std::string(kLevelFileName) + ": " + std::strerror(error));
+    throw LoadError(std::string("Could not ") + action + " " + std::string(kLevelFileName) + ": " +
+                    std::strerror(error));
 }
 
 // Room for the whole file and one byte more, so that it is read in place, and the end seen,
@@ -66,3 +68,5 @@ void loadLevels(LevelStore& store, LevelCountHandler onCount, LevelCellHandler o
 void saveLevels(const LevelStore& store, std::int16_t count) {
     replaceFileContents(kLevelFileName, kLevelFileName, formatLevels(store, count));
 }
+
+}  // namespace qlb

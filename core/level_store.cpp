@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace qlb {
+
 namespace {
 
 std::out_of_range badIndex(const char* what, int index, int slots) {
@@ -39,3 +41,5 @@ void LevelStore::shiftDown(int from, int count) {
         }
     }
 }
+
+}  // namespace qlb

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace qlb {
+
 // What a cell holds: 0 Empty, 1 Solid, 2 Explosive, 3 Strong; a level file may bring any other
 // value, which is kept and saved back but never drawn.
 using CellKind = std::int16_t;
@@ -50,3 +52,5 @@ class LevelStore {
 
     std::array<CellKind, kLevelSlots * kRowSlots * kColumnSlots> cells_{};
 };
+
+}  // namespace qlb

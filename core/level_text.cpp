@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
-#include <stdexcept>
+
+#include "load_error.h"
+
+namespace qlb {
 
 namespace {
 
@@ -57,13 +60,13 @@ class LineReader {
     }
 
     [[noreturn]] void fail(const std::string& reason) const {
-        throw std::runtime_error(std::string(fileName_) + ", line " + std::to_string(lineNumber_) +
-                                 ": " + reason);
+        throw LoadError(std::string(fileName_) + ", line " + std::to_string(lineNumber_) + ": " +
+                        reason);
     }
 
     [[noreturn]] void failAtEnd(const std::string& reason) const {
-        throw std::runtime_error(std::string(fileName_) + " ends before line " +
-                                 std::to_string(lineNumber_ + 1) + ": " + reason);
+        throw LoadError(std::string(fileName_) + " ends before line " +
+                        std::to_string(lineNumber_ + 1) + ": " + reason);
     }
 
   private:
@@ -211,3 +214,5 @@ std::string formatLevels(const LevelStore& store, std::int16_t count) {
     out.resize(static_cast<std::size_t>(end - out.data()));
     return out;
 }
+
+}  // namespace qlb

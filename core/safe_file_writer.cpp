@@ -12,6 +12,8 @@
 #include "save_error.h"
 #include "unique_fd.h"
 
+namespace qlb {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -151,3 +153,5 @@ void replaceFileContents(const fs::path& path, std::string_view displayName, std
         }
     }
 }
+
+}  // namespace qlb

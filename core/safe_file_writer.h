@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
+namespace qlb {
+
 enum class Durability {
     FlushToDisk,   // the new content is on the disk before the call returns
     LeaveToSystem  // the system writes it back when it likes (for measuring only)
@@ -17,3 +19,5 @@ enum class Durability {
 // flushed to disk.
 void replaceFileContents(const std::filesystem::path& path, std::string_view displayName,
                          std::string_view bytes, Durability durability = Durability::FlushToDisk);
+
+}  // namespace qlb

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace qlb {
+
 // Owns an open file descriptor and closes it when it goes out of scope.
 class UniqueFd {
   public:
@@ -29,3 +31,5 @@ class UniqueFd {
   private:
     int fd_;
 };
+
+}  // namespace qlb

@@ -6,6 +6,8 @@
 
 #include "recording_view.h"
 
+using namespace qlb;
+
 namespace {
 
 using Point = RecordingView::Point;

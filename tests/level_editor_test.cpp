@@ -15,6 +15,8 @@
 #include "save_error.h"
 #include "temporary_folder.h"
 
+using namespace qlb;
+
 namespace {
 
 using Point = RecordingView::Point;

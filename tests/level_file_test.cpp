@@ -16,6 +16,8 @@
 #include "save_error.h"
 #include "temporary_folder.h"
 
+using namespace qlb;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <stdexcept>
 
+using namespace qlb;
+
 namespace {
 
 // Gives every cell of the used area of a level a value that tells the level apart.

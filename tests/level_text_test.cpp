@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+using namespace qlb;
+
 namespace {
 
 constexpr int kCellsPerLevel = LevelStore::kRows * LevelStore::kColumns;

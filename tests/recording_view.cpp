@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "level_canvas.h"
 #include "level_editor.h"
+
+namespace qlb {
 
 namespace {
 
@@ -18,8 +21,12 @@ void RecordingView::record(std::string what) {
 }
 
 bool RecordingView::insideFrame(double x, double y) {
-    // The frame's outline runs along x 5 and 319, y 5 and 209; a point covers x−2 … x+1.
-    return x - 2 > 5 && x + 1 < 319 && y - 2 > 5 && y + 1 < 209;
+    using namespace LevelCanvas;
+    // The square's first and last pixels against the outline's.
+    const double first = -kPenReach;
+    const double last = kPenWidth - 1 - kPenReach;
+    return x + first > kFrame.left && x + last < kFrame.right - 1 && y + first > kFrame.top &&
+           y + last < kFrame.bottom - 1;
 }
 
 void RecordingView::plotPoint(double x, double y, Colour colour) {
@@ -106,3 +113,5 @@ void RecordingView::forget() {
     messages.clear();
     notifications = 0;
 }
+
+}  // namespace qlb

@@ -6,6 +6,8 @@
 
 #include "editor_view.h"
 
+namespace qlb {
+
 class LevelEditor;
 
 // An EditorView without a window: it lists what the editor asks of it and keeps a selector
@@ -38,7 +40,7 @@ class RecordingView : public EditorView {
     void setBrushColour(Colour colour) override;
     void setSelectorMin(std::int16_t value) override;
     void setSelectorMax(std::int16_t value) override;
-    std::int16_t selectorMax() const override { return max_; }
+    std::int16_t selectorMax() const { return max_; }
     void setSelectorLargeChange(std::int16_t step) override;
     void setSelectorSmallChange(std::int16_t step) override;
     std::int16_t selectorValue() const override { return value_; }
@@ -76,3 +78,5 @@ class RecordingView : public EditorView {
     std::int16_t max_;
     std::int16_t value_;
 };
+
+}  // namespace qlb

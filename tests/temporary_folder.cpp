@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+namespace qlb {
+
 TemporaryFolder::TemporaryFolder() : previous_(std::filesystem::current_path()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "qlb-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
@@ -19,3 +21,5 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::current_path(previous_, error);
     std::filesystem::remove_all(path_, error);
 }
+
+}  // namespace qlb

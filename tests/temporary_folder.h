@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+namespace qlb {
+
 // A fresh folder that is the working folder while the object lives, removed afterwards.
 class TemporaryFolder {
   public:
@@ -16,3 +18,5 @@ class TemporaryFolder {
     std::filesystem::path path_;
     std::filesystem::path previous_;
 };
+
+}  // namespace qlb

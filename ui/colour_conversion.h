@@ -4,11 +4,20 @@
 
 #include "colour.h"
 
+namespace qlb {
+
 inline QColor toQColor(Colour colour) {
     return QColor(colour.red, colour.green, colour.blue);
+}
+
+// Inline, as a level redraw packs 7,440 colours.
+inline QRgb toRgb(Colour colour) {
+    return qRgb(colour.red, colour.green, colour.blue);
 }
 
 inline Colour toColour(const QColor& colour) {
     return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
             static_cast<std::uint8_t>(colour.blue())};
 }
+
+}  // namespace qlb

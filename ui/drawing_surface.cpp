@@ -7,10 +7,14 @@
 #include <cmath>
 #include <cstddef>
 
+namespace qlb {
+
 namespace {
 
 // Shape1: the frame around the canvas.
-constexpr QRect kFrame(5, 5, 315, 205);
+constexpr QRect kFrame(LevelCanvas::kFrame.left, LevelCanvas::kFrame.top,
+                       LevelCanvas::kFrame.right - LevelCanvas::kFrame.left,
+                       LevelCanvas::kFrame.bottom - LevelCanvas::kFrame.top);
 
 std::int16_t buttonMask(Qt::MouseButtons buttons) {
     return static_cast<std::int16_t>((buttons.testFlag(Qt::LeftButton) ? 1 : 0) |
@@ -34,8 +38,8 @@ DrawingSurface::DrawingSurface(QSize size, QColor background, QColor frame, QWid
     : QWidget(parent),
       width_(size.width()),
       height_(size.height()),
-      xLimit_(width_ - kPen / 2),
-      yLimit_(height_ - kPen / 2),
+      xLimit_(width_ - kPen + kPenReach),
+      yLimit_(height_ - kPen + kPenReach),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
               background.rgb()),
       image_(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_,
@@ -55,10 +59,10 @@ void DrawingSurface::plotClipped(double x, double y, QRgb colour) {
     constexpr int shift = 2 * kPen;
     const int column = static_cast<int>(x + shift) - shift;
     const int row = static_cast<int>(y + shift) - shift;
-    const int left = std::max(column - kPen / 2, 0);
-    const int top = std::max(row - kPen / 2, 0);
-    const int right = std::min(column + kPen / 2, width_);
-    const int bottom = std::min(row + kPen / 2, height_);
+    const int left = std::max(column - kPenReach, 0);
+    const int top = std::max(row - kPenReach, 0);
+    const int right = std::min(column - kPenReach + kPen, width_);
+    const int bottom = std::min(row - kPenReach + kPen, height_);
     if (left >= right || top >= bottom) {
         return;
     }
@@ -103,3 +107,5 @@ void DrawingSurface::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseReleased(buttonMask(event->button()), shiftMask(event->modifiers()),
                        wholePixel(event->position().x()), wholePixel(event->position().y()));
 }
+
+}  // namespace qlb

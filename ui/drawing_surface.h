@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "level_canvas.h"
+
+namespace qlb {
+
 // The window's own surface: it keeps everything plotted in an off-screen image, so a level
 // survives being covered or repainted, draws the canvas frame over it, and reports the mouse.
 // It lies beneath the window's controls, which take the events over them.
@@ -18,17 +22,17 @@ class DrawingSurface : public QWidget {
   public:
     DrawingSurface(QSize size, QColor background, QColor frame, QWidget* parent);
 
-    // Fills the 4 x 4 square a 4-pixel pen leaves at (x, y): x - 2 ... x + 1, y - 2 ... y + 1.
+    // Fills the square a 4-pixel pen leaves at (x, y), laid as the canvas's geometry says.
     // Inline, with a fixed-size fill for a square clear of the edges, as a level redraw comes
-    // here 7,440 times.
+    // here 7,440 times: with the surface owning its pixels, part of taking a level redraw from
+    // 111 us to 53 us (bench/README.md).
     void plot(double x, double y, QRgb colour) {
-        constexpr int half = kPen / 2;
-        if (!(x >= half && x < xLimit_ && y >= half && y < yLimit_)) {
+        if (!(x >= kPenReach && x < xLimit_ && y >= kPenReach && y < yLimit_)) {
             plotClipped(x, y, colour);
             return;
         }
-        const int left = static_cast<int>(x) - half;
-        const int top = static_cast<int>(y) - half;
+        const int left = static_cast<int>(x) - kPenReach;
+        const int top = static_cast<int>(y) - kPenReach;
         const std::ptrdiff_t stride = width_;  // a local, as pixel stores could alias width_
         QRgb* line = pixels_.data() + top * stride + left;
         for (int i = 0; i < kPen; ++i, line += stride) {
@@ -81,7 +85,8 @@ class DrawingSurface : public QWidget {
         QRect toRect() const { return QRect(left, top, right - left, bottom - top); }
     };
 
-    static constexpr int kPen = 4;
+    static constexpr int kPen = LevelCanvas::kPenWidth;
+    static constexpr int kPenReach = LevelCanvas::kPenReach;
 
     // A square cut by the image's edges, or none at all for a position far off or not a number.
     void plotClipped(double x, double y, QRgb colour);
@@ -108,3 +113,5 @@ class DrawingSurface : public QWidget {
     // Plotted since the last repaint was asked for; one repaint covers a whole level's points.
     Area dirty_;
 };
+
+}  // namespace qlb

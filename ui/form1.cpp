@@ -12,8 +12,12 @@
 #include "colour_conversion.h"
 #include "drawing_surface.h"
 #include "label_fonts.h"
+#include "load_error.h"
 #include "modal_message.h"
+#include "program_name.h"
 #include "save_error.h"
+
+namespace qlb {
 
 namespace {
 
@@ -22,25 +26,11 @@ constexpr Qt::WindowFlags kWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 struct ButtonSetup {
+    QPushButton* Form1::*control;
     const char* name;
     const char* text;
     QRect geometry;
     void (LevelEditor::*click)();
-};
-
-constexpr std::array<ButtonSetup, 7> kButtons{{
-    {"Command1", "Solid", QRect(8, 216, 97, 33), &LevelEditor::Command1_Click},
-    {"Command5", "Explosive", QRect(112, 216, 97, 33), &LevelEditor::Command5_Click},
-    {"Command3", "Empty", QRect(8, 256, 97, 33), &LevelEditor::Command3_Click},
-    {"Command6", "Strong", QRect(112, 256, 97, 33), &LevelEditor::Command6_Click},
-    {"Command7", "Delete", QRect(220, 256, 100, 17), &LevelEditor::Command7_Click},
-    {"Command2", "Save", QRect(8, 312, 97, 20), &LevelEditor::Command2_Click},
-    {"Command4", "New", QRect(248, 312, 97, 20), &LevelEditor::Command4_Click},
-}};
-
-// The order Tab visits the controls in; the labels never take the focus.
-constexpr std::array<const char*, 8> kFocusOrder{
-    "Command1", "Command2", "Command3", "VScroll1", "Command4", "Command5", "Command6", "Command7",
 };
 
 QColor paletteColour(const QWidget& widget, QPalette::ColorRole role) {
@@ -56,7 +46,7 @@ void setBackground(QLabel& label, const QColor& colour) {
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent, kWindowFlags), editor_(*this) {
-    setWindowTitle(QString::fromUtf8(ModalMessage::kTitle));
+    setWindowTitle(QString::fromUtf8(kProgramName));
     setFixedSize(kClientSize);
     createSurface();
     createButtons();
@@ -90,8 +80,26 @@ void Form1::createSurface() {
 }
 
 void Form1::createButtons() {
-    for (const ButtonSetup& setup : kButtons) {
+    // Inside a member, as the table names the private fields it fills.
+    const std::array<ButtonSetup, 7> buttons{{
+        {&Form1::command1_, "Command1", "Solid", QRect(8, 216, 97, 33),
+         &LevelEditor::Command1_Click},
+        {&Form1::command5_, "Command5", "Explosive", QRect(112, 216, 97, 33),
+         &LevelEditor::Command5_Click},
+        {&Form1::command3_, "Command3", "Empty", QRect(8, 256, 97, 33),
+         &LevelEditor::Command3_Click},
+        {&Form1::command6_, "Command6", "Strong", QRect(112, 256, 97, 33),
+         &LevelEditor::Command6_Click},
+        {&Form1::command7_, "Command7", "Delete", QRect(220, 256, 100, 17),
+         &LevelEditor::Command7_Click},
+        {&Form1::command2_, "Command2", "Save", QRect(8, 312, 97, 20),
+         &LevelEditor::Command2_Click},
+        {&Form1::command4_, "Command4", "New", QRect(248, 312, 97, 20),
+         &LevelEditor::Command4_Click},
+    }};
+    for (const ButtonSetup& setup : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(setup.text), this);
+        this->*setup.control = button;
         button->setObjectName(QString::fromUtf8(setup.name));
         button->setGeometry(setup.geometry);
         button->setAutoDefault(false);
@@ -99,7 +107,6 @@ void Form1::createButtons() {
         connect(button, &QPushButton::clicked, this,
                 [this, click = setup.click] { dispatch([&] { (editor_.*click)(); }); });
     }
-    command1_ = findChild<QPushButton*>(QStringLiteral("Command1"));
 }
 
 void Form1::createLabels() {
@@ -137,9 +144,11 @@ void Form1::createSelector() {
 }
 
 void Form1::setFocusOrder() {
-    for (std::size_t i = 1; i < kFocusOrder.size(); ++i) {
-        QWidget::setTabOrder(findChild<QWidget*>(QString::fromUtf8(kFocusOrder[i - 1])),
-                             findChild<QWidget*>(QString::fromUtf8(kFocusOrder[i])));
+    // The labels never take the focus.
+    const std::array<QWidget*, 8> order{command1_, command2_, command3_, vscroll1_,
+                                        command4_, command5_, command6_, command7_};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
     }
 }
 
@@ -170,7 +179,12 @@ void Form1::dispatch(Handler handler) {
     } catch (const SaveError& failure) {
         // Every edit is still here: the user can save again.
         ModalMessage::show(this, QString::fromUtf8(failure.what()));
+    } catch (const LoadError& failure) {
+        // Start-up found no levels it could use: there is nothing to edit.
+        endAfterFailure(QString::fromUtf8(failure.what()));
     } catch (const std::exception& failure) {
+        // A fault of the program's own, such as an index out of range: the edits cannot be
+        // trusted any more, so nothing is saved either.
         endAfterFailure(QString::fromUtf8(failure.what()));
     }
 }
@@ -199,7 +213,7 @@ void Form1::changeSelector(Change change) {
 }
 
 void Form1::plotPoint(double x, double y, Colour colour) {
-    surface_->plot(x, y, qRgb(colour.red, colour.green, colour.blue));
+    surface_->plot(x, y, toRgb(colour));
 }
 
 Colour Form1::backgroundColour() const {
@@ -226,10 +240,6 @@ void Form1::setSelectorMax(std::int16_t value) {
     changeSelector([&] { vscroll1_->setMaximum(value); });
 }
 
-std::int16_t Form1::selectorMax() const {
-    return static_cast<std::int16_t>(vscroll1_->maximum());
-}
-
 void Form1::setSelectorLargeChange(std::int16_t step) {
     vscroll1_->setPageStep(step);
 }
@@ -253,3 +263,5 @@ void Form1::showMessage(const std::string& text) {
 void Form1::focusSolidButton() {
     command1_->setFocus(Qt::OtherFocusReason);
 }
+
+}  // namespace qlb

@@ -8,10 +8,13 @@
 #include "editor_view.h"
 #include "level_editor.h"
 
-class DrawingSurface;
 class QLabel;
 class QPushButton;
 class QScrollBar;
+
+namespace qlb {
+
+class DrawingSurface;
 
 // The program's one window. It owns the editor, hands every event to it through dispatch(),
 // and shows what the editor asks for. A failed save is reported and the editing goes on; any
@@ -33,7 +36,6 @@ class Form1 : public QWidget, public EditorView {
     void setBrushColour(Colour colour) override;
     void setSelectorMin(std::int16_t value) override;
     void setSelectorMax(std::int16_t value) override;
-    std::int16_t selectorMax() const override;
     void setSelectorLargeChange(std::int16_t step) override;
     void setSelectorSmallChange(std::int16_t step) override;
     std::int16_t selectorValue() const override;
@@ -61,12 +63,21 @@ class Form1 : public QWidget, public EditorView {
     void changeSelector(Change change);
 
     LevelEditor editor_;
+    // The controls, created and owned as children of the window.
     DrawingSurface* surface_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QScrollBar* vscroll1_ = nullptr;
+    QPushButton* command1_ = nullptr;  // "Solid"
+    QPushButton* command2_ = nullptr;  // "Save"
+    QPushButton* command3_ = nullptr;  // "Empty"
+    QPushButton* command4_ = nullptr;  // "New"
+    QPushButton* command5_ = nullptr;  // "Explosive"
+    QPushButton* command6_ = nullptr;  // "Strong"
+    QPushButton* command7_ = nullptr;  // "Delete"
+    QLabel* label1_ = nullptr;         // the brush indicator: the brush's name on its colour
+    QLabel* label2_ = nullptr;         // the status: "Loading...", "Saving..." or nothing
+    QScrollBar* vscroll1_ = nullptr;   // the level selector, 1-based
     // Events reach the editor only while Running: after start-up, and until a failure ends it.
     enum class Stage { Waiting, Running, Ended };
     Stage stage_ = Stage::Waiting;
 };
+
+}  // namespace qlb

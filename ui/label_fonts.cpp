@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+namespace qlb {
+
 namespace {
 
 QFont familyOr(const QString& family, QFontDatabase::SystemFont standIn) {
@@ -14,17 +16,23 @@ QFont familyOr(const QString& family, QFontDatabase::SystemFont standIn) {
 
 }  // namespace
 
-QFont LabelFonts::brushIndicator() {
+namespace LabelFonts {
+
+QFont brushIndicator() {
     QFont font = familyOr(QStringLiteral("MS Sans Serif"), QFontDatabase::GeneralFont);
     font.setPointSizeF(12);
     font.setBold(false);
     return font;
 }
 
-QFont LabelFonts::status() {
+QFont status() {
     QFont font = familyOr(QStringLiteral("LcdD"), QFontDatabase::FixedFont);
     // A whole-number size would turn 15.75 into 15.
     font.setPointSizeF(15.75);
     font.setBold(true);
     return font;
 }
+
+}  // namespace LabelFonts
+
+}  // namespace qlb

@@ -2,7 +2,14 @@
 
 #include <QMessageBox>
 
-void ModalMessage::show(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kTitle), text, QMessageBox::Ok, parent);
+#include "program_name.h"
+
+namespace qlb::ModalMessage {
+
+void show(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kProgramName), text, QMessageBox::Ok,
+                    parent);
     box.exec();
 }
+
+}  // namespace qlb::ModalMessage

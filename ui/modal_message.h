@@ -4,13 +4,10 @@
 
 class QWidget;
 
-// The program's one kind of message: modal over its parent, OK button only, no icon.
-class ModalMessage {
-  public:
-    static constexpr const char* kTitle = "Quandrel Level Builder";
+namespace qlb::ModalMessage {
 
-    ModalMessage() = delete;
+// The program's one kind of message: modal over its parent, titled with the program's name, an
+// OK button only, no icon. Returns once the user has dismissed it.
+void show(QWidget* parent, const QString& text);
 
-    // Returns once the user has dismissed the box.
-    static void show(QWidget* parent, const QString& text);
-};
+}  // namespace qlb::ModalMessage

@@ -1,5 +1,7 @@
 #include "patterned_levels.h"
 
+namespace qlb {
+
 LevelStore patternedLevels(unsigned seed) {
     LevelStore store;
     unsigned state = seed;
@@ -13,3 +15,5 @@ LevelStore patternedLevels(unsigned seed) {
     }
     return store;
 }
+
+}  // namespace qlb

@@ -21,6 +21,8 @@
 #include "temporary_folder.h"
 #include "unique_fd.h"
 
+using namespace qlb;
+
 namespace fs = std::filesystem;
 
 namespace {

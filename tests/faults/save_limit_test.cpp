@@ -20,6 +20,8 @@
 #include "save_error.h"
 #include "temporary_folder.h"
 
+using namespace qlb;
+
 namespace {
 
 constexpr rlim_t kFileSizeLimit = 2000;  // far below the bytes of the levels being saved

@@ -5,6 +5,8 @@
 #include "level_file.h"
 #include "patterned_levels.h"
 
+using namespace qlb;
+
 // Saves the levels of seed 1 and of seed 2 in turn into levels.qdl until it is killed, and
 // writes one byte to standard output after each save, so that the test knows saving is under way.
 int main() {

@@ -17,6 +17,8 @@
 #include "recording_view.h"
 #include "temporary_folder.h"
 
+using namespace qlb;
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace qlb {
+
 // Stops the run as a crash, which makes libFuzzer keep the input that broke the rule. Takes a
 // view, as it runs for every plotted point and must not build a string each time.
 inline void require(bool holds, std::string_view rule) {
@@ -12,3 +14,5 @@ inline void require(bool holds, std::string_view rule) {
         std::abort();
     }
 }
+
+}  // namespace qlb

@@ -9,6 +9,8 @@
 #include "level_text.h"
 #include "reference_reader.h"
 
+using namespace qlb;
+
 namespace {
 
 constexpr int kCellsPerLevel = LevelStore::kRows * LevelStore::kColumns;

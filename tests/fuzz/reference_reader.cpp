@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace qlb {
+
 namespace {
 
 std::string_view trimmed(std::string_view line) {
@@ -38,3 +40,5 @@ std::optional<int> ReferenceReader::number(int line) const {
     }
     return static_cast<int>(value);
 }
+
+}  // namespace qlb

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace qlb {
+
 // The plainest reading of a level file's lines, kept apart from the real reader so that the
 // fuzz target can hold the real one's fast paths against it.
 class ReferenceReader {
@@ -18,3 +20,5 @@ class ReferenceReader {
   private:
     std::vector<std::string_view> lines_;
 };
+
+}  // namespace qlb

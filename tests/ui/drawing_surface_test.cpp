@@ -4,6 +4,8 @@
 
 #include "drawing_surface.h"
 
+using namespace qlb;
+
 // Plotting onto the off-screen image, where a point's square may reach past the edges.
 class DrawingSurfaceTest : public QObject {
     Q_OBJECT

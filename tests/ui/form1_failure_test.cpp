@@ -9,6 +9,8 @@
 #include "level_folder.h"
 #include "modal_box_watcher.h"
 
+using namespace qlb;
+
 namespace {
 
 const QString kTitle = QStringLiteral("Quandrel Level Builder");

@@ -10,6 +10,8 @@
 #include "form_driver.h"
 #include "level_folder.h"
 
+using namespace qlb;
+
 namespace {
 
 constexpr QRgb kWhite = 0xffffffff;

@@ -13,6 +13,8 @@
 #include "form_driver.h"
 #include "level_folder.h"
 
+using namespace qlb;
+
 // The window and its controls as the user first sees them.
 class Form1LayoutTest : public QObject {
     Q_OBJECT

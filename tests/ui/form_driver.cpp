@@ -7,6 +7,8 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
+namespace qlb {
+
 bool FormDriver::open() {
     form_.show();
     form_.activateWindow();
@@ -70,3 +72,5 @@ QRgb FormDriver::shown(QPoint at) const {
     // What was last flushed to the screen, not a fresh rendering of the widget.
     return form_.screen()->grabWindow(form_.winId()).toImage().pixel(at);
 }
+
+}  // namespace qlb

@@ -9,6 +9,8 @@
 
 #include "form1.h"
 
+namespace qlb {
+
 // Works a Form1 the way a user does: input goes in through its native window, so the toolkit
 // finds the control under the pointer and grabs the mouse on a press, as on a desktop.
 // Points are in client-area pixels.
@@ -49,3 +51,5 @@ class FormDriver {
 
     Form1& form_;
 };
+
+}  // namespace qlb

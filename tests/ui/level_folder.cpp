@@ -6,6 +6,8 @@
 
 #include "level_text.h"
 
+namespace qlb {
+
 LevelFolder::LevelFolder() : previous_(QDir::currentPath()) {
     if (!folder_.isValid() || !QDir::setCurrent(folder_.path())) {
         throw std::runtime_error("Could not make a temporary working folder: " +
@@ -44,3 +46,5 @@ QStringList LevelFolder::entries() const {
     return QDir(folder_.path())
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+}  // namespace qlb

@@ -7,6 +7,8 @@
 
 #include "level_store.h"
 
+namespace qlb {
+
 // A fresh working folder for one test, holding a level file or none; the folder that was the
 // working folder before comes back afterwards.
 class LevelFolder {
@@ -31,3 +33,5 @@ class LevelFolder {
     QTemporaryDir folder_;
     QString previous_;
 };
+
+}  // namespace qlb

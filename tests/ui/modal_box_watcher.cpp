@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 
+namespace qlb {
+
 ModalBoxWatcher::ModalBoxWatcher(const QWidget* watched) : watched_(watched) {
     connect(&timer_, &QTimer::timeout, this, &ModalBoxWatcher::check);
     timer_.start(10);
@@ -33,3 +35,5 @@ void ModalBoxWatcher::check() {
         box->done(0);
     }
 }
+
+}  // namespace qlb

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <vector>
 
+namespace qlb {
+
 // Watches for modal boxes while it lives, notes what each one shows and dismisses it, the way
 // a user presses OK. Anything modal that is not a message box is noted too, and closed.
 class ModalBoxWatcher : public QObject {
@@ -33,3 +35,5 @@ class ModalBoxWatcher : public QObject {
     QTimer timer_;
     std::vector<Box> boxes_;
 };
+
+}  // namespace qlb
