@@ -72,6 +72,8 @@ class LineReader {
   private:
     // Reads a line that is a number in range in one pass, as nearly every line is; leaves
     // anything else, untouched, to nextNumberOrFail, which is slower but explains the failure.
+    // With the inline store and the in-place read it took a load from 14 to 3.6 times the time
+    // of reading the file alone (bench/README.md).
     bool tryPlainNumber(std::int16_t& value) {
         const char* p = text_.data() + position_;
         const char* const end = text_.data() + text_.size();

@@ -6,8 +6,11 @@
 namespace qlb {
 
 enum class Durability {
-    FlushToDisk,   // the new content is on the disk before the call returns
-    LeaveToSystem  // the system writes it back when it likes (for measuring only)
+    FlushToDisk,  // the new content is on the disk before the call returns
+    // The system writes it back when it likes. For measuring only: it lets a benchmark time the
+    // save's own work apart from the disk's wait, about 170 of a flushed save's 640 us
+    // (bench/README.md).
+    LeaveToSystem
 };
 
 // Replaces the content of the file at path with bytes such that, whatever happens, the file
