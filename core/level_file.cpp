@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "load_error.h"
@@ -16,57 +17,89 @@ namespace qlb {
 
 namespace {
 
+LoadError failure(const char* action, const std::string& reason) {
+    return LoadError(std::string("Could not ") + action + " " + std::string(kLevelFileName) + ": " +
+                     reason);
+}
+
 [[noreturn]] void failOn(const char* action) {
     const int error = errno;  // before building the message, which may allocate
-    throw LoadError(std::string("Could not ") + action + " " + std::string(kLevelFileName) + ": " +
-                    std::strerror(error));
+    throw failure(action, std::strerror(error));
 }
 
-// Room for the whole file and one byte more, so that it is read in place, and the end seen,
-// without growing the buffer.
-std::size_t bufferSizeFor(int fd) {
+// What a file that is not a regular one is, for a message.
+const char* kindOfNonFile(mode_t mode) {
+    if (S_ISFIFO(mode)) {
+        return "a named pipe (FIFO)";
+    }
+    if (S_ISCHR(mode)) {
+        return "a character device";
+    }
+    if (S_ISBLK(mode)) {
+        return "a block device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "not a regular file";
+}
+
+// Opens the level file without waiting on it (a named pipe would block until written to) and
+// makes sure it is a regular file before anything is read.
+UniqueFd openLevelFile() {
+    const std::string name(kLevelFileName);
+    UniqueFd file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file.isOpen()) {
+        failOn("open");
+    }
     struct stat info {};
-    const bool known = ::fstat(fd, &info) == 0 && info.st_size > 0;
-    return (known ? static_cast<std::size_t>(info.st_size) : 0) + 4096;
+    if (::fstat(file.get(), &info) != 0) {
+        failOn("read");
+    }
+    if (S_ISDIR(info.st_mode)) {
+        errno = EISDIR;
+        failOn("read");
+    }
+    if (!S_ISREG(info.st_mode)) {
+        const char* kind = kindOfNonFile(info.st_mode);
+        throw failure("read", std::string("it is ") + kind + ", not a regular file");
+    }
+    return file;
 }
 
-std::string readAll(int fd) {
-    std::string text(bufferSizeFor(fd), '\0');
-    std::size_t used = 0;
+std::size_t readSome(int fd, char* into, std::size_t room) {
     for (;;) {
-        if (used == text.size()) {
-            text.resize(text.size() * 2);
+        const ssize_t got = ::read(fd, into, room);
+        if (got >= 0) {
+            return static_cast<std::size_t>(got);
         }
-        const ssize_t got = ::read(fd, text.data() + used, text.size() - used);
-        if (got == 0) {
-            text.resize(used);
-            return text;
-        }
-        if (got > 0) {
-            used += static_cast<std::size_t>(got);
-        } else if (errno != EINTR) {
+        if (errno != EINTR) {
             failOn("read");
         }
     }
 }
 
-std::string readLevelFile() {
-    const std::string name(kLevelFileName);
-    UniqueFd file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.isOpen()) {
-        failOn("open");
-    }
-    return readAll(file.get());
-}
-
 }  // namespace
 
-void loadLevels(LevelStore& store, LevelCountHandler onCount, LevelCellHandler onCell) {
-    parseLevels(readLevelFile(), kLevelFileName, store, onCount, onCell);
+FileIdentity loadLevels(LevelStore& store, LevelCountHandler onCount, LevelCellHandler onCell) {
+    const UniqueFd file = openLevelFile();
+    const std::optional<FileIdentity> identity = FileIdentity::ofOpen(file.get());
+    if (!identity) {
+        failOn("read");
+    }
+    auto source = [&file](char* into, std::size_t room) {
+        return readSome(file.get(), into, room);
+    };
+    try {
+        parseLevels(source, kLevelFileName, store, onCount, onCell);
+    } catch (const std::bad_alloc&) {
+        throw failure("read", "there is not enough memory");
+    }
+    return *identity;
 }
 
-void saveLevels(const LevelStore& store, std::int16_t count) {
-    replaceFileContents(kLevelFileName, kLevelFileName, formatLevels(store, count));
+FileIdentity saveLevels(const LevelStore& store, std::int16_t count) {
+    return replaceFileContents(kLevelFileName, kLevelFileName, formatLevels(store, count));
 }
 
 }  // namespace qlb

@@ -1,8 +1,10 @@
 #include "level_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <limits>
+#include <optional>
+#include <vector>
 
 #include "load_error.h"
 
@@ -20,41 +22,82 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Quotes a bad line for a message, printable and short.
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text.substr(0, kQuotedTextLimit)) {
-        out += (c >= 0x20 && c < 0x7f) ? c : '?';
-    }
-    if (text.size() > kQuotedTextLimit) {
-        out += "...";
-    }
-    return out + "\"";
+char printable(char c) {
+    return (c >= 0x20 && c < 0x7f) ? c : '?';
 }
 
-bool isWholeNumber(std::string_view text) {
-    std::size_t digits = (!text.empty() && text.front() == '-') ? 1 : 0;
-    if (digits == text.size()) {
-        return false;
-    }
-    for (; digits < text.size(); ++digits) {
-        if (text[digits] < '0' || text[digits] > '9') {
-            return false;
+// What the slow reading of one line learns from its text once the blanks around it are gone,
+// without keeping more of it than a message quotes: a line may be as long as the file.
+class LineScan {
+  public:
+    void add(char c) {
+        show(c);
+        if (length_ == 1 && c == '-') {
+            negative_ = true;
+        } else if (isDigit(c)) {
+            ++digits_;
+            magnitude_ = std::min(magnitude_ * 10 + (c - '0'), kBeyondRange);
+        } else {
+            wellFormed_ = false;
         }
     }
-    return true;
-}
+    // Blanks inside the line: count of them, the first of which are shown.
+    void addBlanks(std::size_t count, std::string_view shown) {
+        for (char c : shown) {
+            show(c);
+        }
+        length_ += count - shown.size();
+        wellFormed_ = wellFormed_ && count == 0;
+    }
 
-// Hands out the numbers of a level file one line at a time, keeping count of the lines.
+    bool isWholeNumber() const { return wellFormed_ && digits_ > 0; }
+    bool isInRange() const { return magnitude_ <= (negative_ ? 32768 : 32767); }
+    std::int16_t value() const {
+        return static_cast<std::int16_t>(negative_ ? -magnitude_ : magnitude_);
+    }
+    // The line for a message, printable and short.
+    std::string quoted() const {
+        return "\"" + shown_ + (length_ > kQuotedTextLimit ? "..." : "") + "\"";
+    }
+
+  private:
+    static constexpr int kBeyondRange = 100000;
+
+    void show(char c) {
+        if (shown_.size() < kQuotedTextLimit) {
+            shown_ += printable(c);
+        }
+        ++length_;
+    }
+
+    std::string shown_;
+    std::size_t length_ = 0;
+    std::size_t digits_ = 0;
+    int magnitude_ = 0;
+    bool negative_ = false;
+    bool wellFormed_ = true;
+};
+
+// Hands out the numbers of a level file one line at a time, keeping count of the lines. It reads
+// the text from memory or, a piece at a time, from a source, so that reading a file takes the
+// same memory however long the file is.
 class LineReader {
   public:
     LineReader(std::string_view text, std::string_view fileName)
-        : text_(text), fileName_(fileName) {}
+        : fileName_(fileName), next_(text.data()), end_(text.data() + text.size()), atEof_(true) {}
+    LineReader(LevelTextSource source, std::string_view fileName)
+        : fileName_(fileName),
+          source_(source),
+          buffer_(kPieceSize),
+          next_(buffer_.data()),
+          end_(buffer_.data()) {}
 
-    bool atEnd() const { return position_ >= text_.size(); }
-    int lineNumber() const { return lineNumber_; }
+    bool atEnd() { return next_ == end_ && !readMore(); }
 
     std::int16_t nextNumber() {
+        if (!atEof_ && end_ - next_ < kLongestPlainLine) {
+            readMore();
+        }
         std::int16_t value = 0;
         return tryPlainNumber(value) ? value : nextNumberOrFail();
     }
@@ -70,16 +113,42 @@ class LineReader {
     }
 
   private:
+    static constexpr std::size_t kPieceSize = 64 * 1024;
+    // Lines the one-pass reader takes when they lie whole in the buffer; longer ones, with many
+    // blanks, go the slow way.
+    static constexpr std::ptrdiff_t kLongestPlainLine = 64;
+
+    // Keeps what is left unread and adds what follows it in the source; false at its end.
+    bool readMore() {
+        if (atEof_) {
+            return false;
+        }
+        const auto kept = static_cast<std::size_t>(end_ - next_);
+        std::memmove(buffer_.data(), next_, kept);
+        const std::size_t got = (*source_)(buffer_.data() + kept, buffer_.size() - kept);
+        next_ = buffer_.data();
+        end_ = next_ + kept + got;
+        atEof_ = got == 0;
+        return got > 0;
+    }
+
+    int nextChar() {
+        if (next_ == end_ && !readMore()) {
+            return kEnd;
+        }
+        return static_cast<unsigned char>(*next_++);
+    }
+
     // Reads a line that is a number in range in one pass, as nearly every line is; leaves
     // anything else, untouched, to nextNumberOrFail, which is slower but explains the failure.
     // With the inline store and the in-place read it took a load from 14 to 3.6 times the time
     // of reading the file alone (bench/README.md).
     bool tryPlainNumber(std::int16_t& value) {
-        const char* p = text_.data() + position_;
-        const char* const end = text_.data() + text_.size();
+        const char* p = next_;
+        const char* const end = end_;
         // The writer's line for each of the four kinds: one digit and CR LF.
         if (end - p >= 3 && isDigit(p[0]) && std::memcmp(p + 1, "\r\n", 2) == 0) {
-            position_ += 3;
+            next_ += 3;
             ++lineNumber_;
             value = static_cast<std::int16_t>(p[0] - '0');
             return true;
@@ -101,53 +170,73 @@ class LineReader {
             ++p;
         }
         p += (p != end && *p == '\r') ? 1 : 0;
-        if (p != end && *p++ != '\n') {
+        // A line cut by the end of the buffer may go on in the source.
+        if ((p == end && !atEof_) || (p != end && *p++ != '\n')) {
             return false;
         }
-        position_ = static_cast<std::size_t>(p - text_.data());
+        next_ = p;
         ++lineNumber_;
         value = static_cast<std::int16_t>(negative ? -magnitude : magnitude);
         return true;
     }
 
+    // Reads the line a character at a time: a line ends at LF or at the end of the file, loses
+    // one CR just before that, and then the blanks at either end.
     std::int16_t nextNumberOrFail() {
-        std::string_view line = nextLine();
-        while (!line.empty() && isBlank(line.front())) {
-            line.remove_prefix(1);
-        }
-        while (!line.empty() && isBlank(line.back())) {
-            line.remove_suffix(1);
-        }
-        if (!isWholeNumber(line)) {
-            fail(quoted(line) + " is not a whole number");
-        }
-        long long value = 0;
-        auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
-        if (error != std::errc() || value < std::numeric_limits<std::int16_t>::min() ||
-            value > std::numeric_limits<std::int16_t>::max()) {
-            fail(quoted(line) + " is outside the range -32768 to 32767");
-        }
-        return static_cast<std::int16_t>(value);
-    }
-
-    std::string_view nextLine() {
-        const std::size_t start = position_;
-        const void* found = std::memchr(text_.data() + start, '\n', text_.size() - start);
-        const std::size_t end =
-            found ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data())
-                  : text_.size();
-        position_ = found ? end + 1 : end;
         ++lineNumber_;
-        std::string_view line = text_.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
+        LineScan scan;
+        int c = nextChar();
+        while (c != kEnd && isBlank(static_cast<char>(c))) {
+            c = nextChar();
         }
-        return line;
+        std::size_t blanks = 0;  // blanks since the last character kept, the first ones shown
+        std::string shownBlanks;
+        bool carriageReturn = false;  // a CR since then, dropped if the line ends here
+        auto keepPending = [&] {
+            scan.addBlanks(blanks, shownBlanks);
+            blanks = 0;
+            shownBlanks.clear();
+            if (carriageReturn) {
+                scan.add('\r');
+                carriageReturn = false;
+            }
+        };
+        for (; c != kEnd && c != '\n'; c = nextChar()) {
+            const char ch = static_cast<char>(c);
+            if (isBlank(ch) || ch == '\r') {
+                if (carriageReturn) {
+                    keepPending();
+                }
+                if (ch == '\r') {
+                    carriageReturn = true;
+                    continue;
+                }
+                ++blanks;
+                if (shownBlanks.size() < kQuotedTextLimit) {
+                    shownBlanks += ch;
+                }
+            } else {
+                keepPending();
+                scan.add(ch);
+            }
+        }
+        if (!scan.isWholeNumber()) {
+            fail(scan.quoted() + " is not a whole number");
+        }
+        if (!scan.isInRange()) {
+            fail(scan.quoted() + " is outside the range -32768 to 32767");
+        }
+        return scan.value();
     }
 
-    std::string_view text_;
+    static constexpr int kEnd = -1;
+
     std::string_view fileName_;
-    std::size_t position_ = 0;
+    std::optional<LevelTextSource> source_;
+    std::vector<char> buffer_;
+    const char* next_;
+    const char* end_;
+    bool atEof_ = false;
     int lineNumber_ = 0;
 };
 
@@ -177,11 +266,8 @@ char* putLine(char* out, int value) {
     return out;
 }
 
-}  // namespace
-
-void parseLevels(std::string_view text, std::string_view fileName, LevelStore& store,
-                 LevelCountHandler onCount, LevelCellHandler onCell) {
-    LineReader reader(text, fileName);
+void readLevels(LineReader& reader, LevelStore& store, LevelCountHandler onCount,
+                LevelCellHandler onCell) {
     const std::int16_t count = readCount(reader);
     onCount(count);
     for (int level = 0; level < count; ++level) {
@@ -197,6 +283,20 @@ void parseLevels(std::string_view text, std::string_view fileName, LevelStore& s
             }
         }
     }
+}
+
+}  // namespace
+
+void parseLevels(std::string_view text, std::string_view fileName, LevelStore& store,
+                 LevelCountHandler onCount, LevelCellHandler onCell) {
+    LineReader reader(text, fileName);
+    readLevels(reader, store, onCount, onCell);
+}
+
+void parseLevels(LevelTextSource source, std::string_view fileName, LevelStore& store,
+                 LevelCountHandler onCount, LevelCellHandler onCell) {
+    LineReader reader(source, fileName);
+    readLevels(reader, store, onCount, onCell);
 }
 
 std::string formatLevels(const LevelStore& store, std::int16_t count) {

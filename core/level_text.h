@@ -15,11 +15,16 @@ namespace qlb {
 
 using LevelCountHandler = CallbackRef<void(std::int16_t count)>;
 using LevelCellHandler = CallbackRef<void(int level, int row, int column)>;
+// Fills into with up to room bytes of what follows in a file, and returns how many; 0 at its end.
+using LevelTextSource = CallbackRef<std::size_t(char* into, std::size_t room)>;
 
 // Reads text into store, calling onCount once the count is known and onCell after each cell.
 // Accepts LF as well as CR LF and blanks around a number; anything else fails with a LoadError
 // that names fileName and the line. Lines after the last cell of the last level are not read.
 void parseLevels(std::string_view text, std::string_view fileName, LevelStore& store,
+                 LevelCountHandler onCount, LevelCellHandler onCell);
+// The same, reading the text a piece at a time from source, and no further than it needs.
+void parseLevels(LevelTextSource source, std::string_view fileName, LevelStore& store,
                  LevelCountHandler onCount, LevelCellHandler onCell);
 
 // The exact bytes of a file holding count levels; a count of 0 or below gives the count alone.

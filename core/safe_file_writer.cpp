@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -19,6 +23,38 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMaxLinkDepth = 40;
+constexpr int kNameAttempts = 100;
+
+// A reason of the program's own why a save cannot go ahead, rather than the system's.
+class Refusal : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void throwErrno() {
+    throw std::system_error(errno, std::generic_category());
+}
+
+fs::path folderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// The system's own protection of shared folders: in a sticky folder that others may write to, a
+// link is followed only if the one following it or the folder's owner owns it. Otherwise
+// another user could point it at a private file of ours and have the save overwrite that.
+void refuseForeignLinkInSharedFolder(const fs::path& link) {
+    struct stat folder {};
+    struct stat linkInfo {};
+    if (::stat(folderOf(link).c_str(), &folder) != 0 || ::lstat(link.c_str(), &linkInfo) != 0) {
+        throwErrno();
+    }
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    if (shared && linkInfo.st_uid != ::geteuid() && linkInfo.st_uid != folder.st_uid) {
+        throw Refusal(
+            "it is a symbolic link owned by another user in a folder shared with others, and such "
+            "a link is never followed for writing");
+    }
+}
 
 // Follows symbolic links at path to the file they lead to, which need not exist yet.
 fs::path resolveLinks(fs::path path) {
@@ -27,6 +63,7 @@ fs::path resolveLinks(fs::path path) {
         if (!fs::is_symlink(fs::symlink_status(path, error))) {
             return path;
         }
+        refuseForeignLinkInSharedFolder(path);
         fs::path link = fs::read_symlink(path, error);
         if (error) {
             throw std::system_error(error);
@@ -34,10 +71,6 @@ fs::path resolveLinks(fs::path path) {
         path = link.is_absolute() ? link : path.parent_path() / link;
     }
     throw std::system_error(ELOOP, std::generic_category());
-}
-
-[[noreturn]] void throwErrno() {
-    throw std::system_error(errno, std::generic_category());
 }
 
 void writeAll(int fd, std::string_view bytes) {
@@ -53,33 +86,55 @@ void writeAll(int fd, std::string_view bytes) {
     }
 }
 
-void syncDirectoryOf(const fs::path& file) {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    UniqueFd directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!directory.isOpen() || ::fsync(directory.get()) != 0) {
+void syncFolderOf(const fs::path& file) {
+    UniqueFd folder(::open(folderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen() || ::fsync(folder.get()) != 0) {
         throwErrno();
     }
 }
 
-// The temporary file beside the target; removed again unless it was renamed over the target.
+std::string randomSuffix(std::mt19937& random) {
+    static constexpr std::string_view kLetters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+    std::string suffix(6, ' ');
+    for (char& c : suffix) {
+        c = kLetters[pick(random)];
+    }
+    return suffix;
+}
+
+// This save's own file beside the target, under a name nobody else has; removed again unless
+// it was renamed over the target. It only ever removes or renames the file it created.
 class TemporaryFile {
   public:
-    explicit TemporaryFile(fs::path path) : path_(std::move(path)) {
-        // A temporary file left by a save that was killed is stale: start afresh.
-        if (::unlink(path_.c_str()) != 0 && errno != ENOENT) {
-            throwErrno();
+    explicit TemporaryFile(const fs::path& target) {
+        std::mt19937 random(std::random_device{}());
+        for (int attempt = 0; attempt < kNameAttempts && !fd_.isOpen(); ++attempt) {
+            path_ = fs::path(target).concat("." + randomSuffix(random) + ".tmp");
+            // Exclusive creation never follows a link and never takes over an existing file.
+            fd_ = UniqueFd(
+                ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+            if (!fd_.isOpen() && errno != EEXIST) {
+                throwErrno();
+            }
         }
-        fd_ = UniqueFd(
-            ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!fd_.isOpen()) {
             throwErrno();
         }
-        created_ = true;
+        struct stat info {};
+        if (::fstat(fd_.get(), &info) != 0) {
+            const int error = errno;
+            ::unlink(path_.c_str());
+            throw std::system_error(error, std::generic_category());
+        }
+        device_ = info.st_dev;
+        inode_ = info.st_ino;
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile() {
-        if (created_) {
+        if (!renamed_ && isStillOurs()) {
             ::unlink(path_.c_str());
         }
     }
@@ -93,65 +148,110 @@ class TemporaryFile {
     }
 
     void renameOver(const fs::path& target) {
+        if (!isStillOurs()) {
+            throw std::system_error(ENOENT, std::generic_category());
+        }
         if (::rename(path_.c_str(), target.c_str()) != 0) {
             throwErrno();
         }
-        created_ = false;
+        renamed_ = true;
     }
 
   private:
+    // Whether the name still leads to the file this save created.
+    bool isStillOurs() const {
+        struct stat info {};
+        return ::lstat(path_.c_str(), &info) == 0 && info.st_dev == device_ &&
+               info.st_ino == inode_;
+    }
+
     fs::path path_;
     UniqueFd fd_;
-    bool created_ = false;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    bool renamed_ = false;
 };
 
-void keepPermissionsOf(const fs::path& target, int fd) {
+// Gives the new file the existing one's owner, group and permission bits. Returns the system's
+// reason when it refused both owner and group; the save goes on all the same.
+std::optional<std::string> keepOwnershipOf(const fs::path& target, int fd) {
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-        if (::fchmod(fd, existing.st_mode & 07777) != 0) {
-            throwErrno();
+    struct stat created {};
+    if (::stat(target.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) {
+        return std::nullopt;
+    }
+    if (::fstat(fd, &created) != 0) {
+        throwErrno();
+    }
+    std::optional<std::string> refused;
+    if (created.st_uid != existing.st_uid || created.st_gid != existing.st_gid) {
+        if (::fchown(fd, existing.st_uid, existing.st_gid) != 0 &&
+            ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) != 0) {
+            refused = std::strerror(errno);
         }
     }
+    // After the owner, which may clear the set-user and set-group bits.
+    if (::fchmod(fd, existing.st_mode & 07777) != 0) {
+        throwErrno();
+    }
+    return refused;
 }
 
-std::string reason(const std::system_error& error) {
-    return std::strerror(error.code().value());
-}
+struct Replaced {
+    fs::path target;
+    FileIdentity identity;
+    std::optional<std::string> ownershipRefused;
+};
 
-// Writes the new content beside the target and renames it over; returns the target.
-fs::path replace(const fs::path& path, std::string_view bytes, Durability durability) {
-    const fs::path target = resolveLinks(path);
-    TemporaryFile temporary(fs::path(target).concat(".tmp"));
-    keepPermissionsOf(target, temporary.fd());
+// Writes the new content beside the target and renames it over.
+Replaced replace(const fs::path& path, std::string_view bytes, Durability durability) {
+    Replaced done{resolveLinks(path), {}, {}};
+    TemporaryFile temporary(done.target);
+    done.ownershipRefused = keepOwnershipOf(done.target, temporary.fd());
     writeAll(temporary.fd(), bytes);
     if (durability == Durability::FlushToDisk && ::fsync(temporary.fd()) != 0) {
         throwErrno();
     }
+    const std::optional<FileIdentity> identity = FileIdentity::ofOpen(temporary.fd());
+    if (!identity) {
+        throwErrno();
+    }
+    done.identity = *identity;
     temporary.close();
-    temporary.renameOver(target);
-    return target;
+    temporary.renameOver(done.target);
+    return done;
 }
 
 }  // namespace
 
-void replaceFileContents(const fs::path& path, std::string_view displayName, std::string_view bytes,
-                         Durability durability) {
-    fs::path target;
+FileIdentity replaceFileContents(const fs::path& path, std::string_view displayName,
+                                 std::string_view bytes, Durability durability) {
+    const std::string name(displayName);
+    Replaced done;
     try {
-        target = replace(path, bytes, durability);
+        done = replace(path, bytes, durability);
     } catch (const std::system_error& error) {
-        throw SaveError("Could not save " + std::string(displayName) + ": " + reason(error));
+        throw SaveError("Could not save " + name + ": " + std::strerror(error.code().value()));
+    } catch (const Refusal& refusal) {
+        throw SaveError("Could not save " + name + ": " + refusal.what());
     }
     if (durability == Durability::FlushToDisk) {
         try {
-            syncDirectoryOf(target);
+            syncFolderOf(done.target);
         } catch (const std::system_error& error) {
             // The new content is in place; only the rename's safe arrival on disk is in doubt.
-            throw SaveError(
-                "Saved " + std::string(displayName) +
-                ", but could not make sure the change reached the disk: " + reason(error));
+            throw SaveError("Saved " + name +
+                                ", but could not make sure the change reached the disk: " +
+                                std::strerror(error.code().value()),
+                            done.identity);
         }
     }
+    if (done.ownershipRefused) {
+        throw SaveError(
+            "Saved " + name + ", but could not keep its owner and group: " + *done.ownershipRefused,
+            done.identity);
+    }
+    return done.identity;
 }
 
 }  // namespace qlb

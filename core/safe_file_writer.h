@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "file_identity.h"
+
 namespace qlb {
 
 enum class Durability {
@@ -14,13 +16,22 @@ enum class Durability {
 };
 
 // Replaces the content of the file at path with bytes such that, whatever happens, the file
-// holds either its old content or the whole new one. The bytes go to "<target>.tmp" beside the
-// target, which is then renamed over it. A symbolic link at path is followed, so the file it
-// points to is replaced and the link stays; an existing file keeps its permission bits.
-// Fails with SaveError, naming displayName and the system's reason, and then leaves the old file
-// and no temporary file behind; or, once the new content is in place, if the folder cannot be
-// flushed to disk.
-void replaceFileContents(const std::filesystem::path& path, std::string_view displayName,
-                         std::string_view bytes, Durability durability = Durability::FlushToDisk);
+// holds either its old content or the whole new one, and returns the file now there.
+//
+// The bytes go to a temporary file of this save's own beside the target, named
+// "<target>.XXXXXX.tmp" and created exclusively, which is then renamed over the target; a save
+// touches no other file, so saves running at once never spoil each other, and a save killed
+// midway leaves at most its own temporary file. A symbolic link at path is followed, so the
+// file it points to is replaced and the link stays, except a link that another user owns in a
+// folder that is sticky and writable by others, which is refused as the system refuses to
+// follow it. An existing file keeps its permission bits, owner and group, or at least its group
+// where the system refuses the owner.
+//
+// Fails with SaveError, naming displayName and the reason, leaving the old file and no temporary
+// file behind; or, with SaveError::saved() set, once the new content is in place, if the folder
+// cannot be flushed to disk or neither owner nor group could be kept.
+FileIdentity replaceFileContents(const std::filesystem::path& path, std::string_view displayName,
+                                 std::string_view bytes,
+                                 Durability durability = Durability::FlushToDisk);
 
 }  // namespace qlb

@@ -1,14 +1,25 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
+#include <string>
+
+#include "file_identity.h"
 
 namespace qlb {
 
-// A save that did not happen, or whose arrival on disk could not be confirmed. Every edit is
-// still in the editor, and saving again is safe.
+// A save that did not happen, or that did but with something in doubt. Every edit is still in
+// the editor, and saving again is safe.
 class SaveError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit SaveError(const std::string& message, std::optional<FileIdentity> saved = std::nullopt)
+        : std::runtime_error(message), saved_(saved) {}
+
+    // The file now at the name, when the new content did replace the old one.
+    const std::optional<FileIdentity>& saved() const { return saved_; }
+
+  private:
+    std::optional<FileIdentity> saved_;
 };
 
 }  // namespace qlb

@@ -126,7 +126,8 @@ TEST_F(LevelFile, SaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
     saveLevels(store, 2);
     EXPECT_TRUE(fs::is_symlink("levels.qdl"));
     EXPECT_EQ(readFileBytes("real/mine.qdl"), formatLevels(store, 2));
-    EXPECT_FALSE(fs::exists("real/mine.qdl.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator("real"), fs::directory_iterator()), 1)
+        << "the save left a file beside the one it replaced";
 }
 
 TEST_F(LevelFile, SaveThroughADanglingLinkCreatesItsTarget) {
@@ -145,11 +146,12 @@ TEST_F(LevelFile, SaveKeepsThePermissionBitsOfTheExistingFile) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-TEST_F(LevelFile, SaveReplacesATemporaryFileThatAKilledSaveLeftBehind) {
-    writeFileBytes("levels.qdl.tmp", "half of an earlier sa");
+TEST_F(LevelFile, SaveLeavesAFileAtTheOldTemporaryNameAlone) {
+    writeFileBytes("levels.qdl.tmp", "a file of somebody's own");
     saveLevels(store, 1);
     EXPECT_EQ(readFileBytes("levels.qdl"), formatLevels(store, 1));
-    EXPECT_TRUE(onlyFileIs("levels.qdl"));
+    EXPECT_EQ(readFileBytes("levels.qdl.tmp"), "a file of somebody's own");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <regex>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -32,13 +33,23 @@ constexpr int kKills = 240;
 constexpr int kLongestDelayMicroseconds = 4000;
 constexpr std::int16_t kFullCount = LevelStore::kLevelSlots;
 
-std::vector<std::string> filesHere() {
-    std::vector<std::string> names;
+bool isTemporaryName(const std::string& name) {
+    static const std::regex pattern(R"(levels\.qdl\.[A-Za-z0-9]{6}\.tmp)");
+    return std::regex_match(name, pattern);
+}
+
+// The saves' temporary files here, after checking that nothing else but levels.qdl is.
+int temporaryFilesHere() {
+    int temporary = 0;
+    bool levelFile = false;
     for (const auto& entry : fs::directory_iterator(".")) {
-        names.push_back(entry.path().filename().string());
+        const std::string name = entry.path().filename().string();
+        levelFile = levelFile || name == "levels.qdl";
+        temporary += isTemporaryName(name) ? 1 : 0;
+        EXPECT_TRUE(name == "levels.qdl" || isTemporaryName(name)) << "unexpected file " << name;
     }
-    std::sort(names.begin(), names.end());
-    return names;
+    EXPECT_TRUE(levelFile) << "levels.qdl is gone";
+    return temporary;
 }
 
 // save_loop, started in the working folder, with its standard output on a pipe.
@@ -88,7 +99,7 @@ void expectWholeLevelFile(const std::string& content) {
     ASSERT_EQ(formatLevels(loaded, count), content);
 }
 
-TEST(SaveCrash, EveryKillLeavesTheOldOrTheNewFileWholeAndAtMostOneTemporaryFile) {
+TEST(SaveCrash, EveryKillLeavesTheOldOrTheNewFileWholeAndAtMostItsOwnTemporaryFile) {
     const TemporaryFolder folder;
     const std::string first = formatLevels(patternedLevels(1), kFullCount);
     const std::string second = formatLevels(patternedLevels(2), kFullCount);
@@ -101,6 +112,7 @@ TEST(SaveCrash, EveryKillLeavesTheOldOrTheNewFileWholeAndAtMostOneTemporaryFile)
     int firstSeen = 0;
     int secondSeen = 0;
     int cutShort = 0;  // kills that left a temporary file: they fell inside a save
+    int temporaryBefore = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         ASSERT_NO_FATAL_FAILURE(killAfter(std::chrono::microseconds(delay(random)), kill % 2 == 1));
@@ -110,19 +122,19 @@ TEST(SaveCrash, EveryKillLeavesTheOldOrTheNewFileWholeAndAtMostOneTemporaryFile)
         firstSeen += content == first ? 1 : 0;
         secondSeen += content == second ? 1 : 0;
         ASSERT_NO_FATAL_FAILURE(expectWholeLevelFile(content));
-        const std::vector<std::string> files = filesHere();
-        ASSERT_TRUE(files == std::vector<std::string>({"levels.qdl"}) ||
-                    files == std::vector<std::string>({"levels.qdl", "levels.qdl.tmp"}))
-            << "unexpected files after a kill, " << files.size() << " in all";
-        cutShort += files.size() == 2 ? 1 : 0;
+        const int temporary = temporaryFilesHere();
+        ASSERT_LE(temporary, temporaryBefore + 1) << "a kill left more than one temporary file";
+        cutShort += temporary > temporaryBefore ? 1 : 0;
+        temporaryBefore = temporary;
     }
     EXPECT_GT(cutShort, 0) << "no kill fell inside a save";
     // Both contents turning up shows that the kills fell at different points of the saving.
     EXPECT_GT(firstSeen, 0);
     EXPECT_GT(secondSeen, 0);
 
+    // A later save leaves the killed saves' files alone and adds none of its own.
     saveLevels(patternedLevels(1), kFullCount);
-    EXPECT_EQ(filesHere(), std::vector<std::string>({"levels.qdl"}));
+    EXPECT_EQ(temporaryFilesHere(), temporaryBefore);
     EXPECT_EQ(readFileBytes("levels.qdl"), first);
 }
 

@@ -102,7 +102,10 @@ TEST(SaveLimit, ASaveBeyondTheFileSizeLimitFailsAndTheEditorKeepsEveryEditForThe
         EXPECT_EQ(view.status, "");
         EXPECT_TRUE(EditorState(editor) == edited) << "the failed save changed the editor";
         EXPECT_EQ(readFileBytes("levels.qdl"), original);
-        EXPECT_FALSE(std::filesystem::exists("levels.qdl.tmp"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << "the failed save left a file behind";
 
         editor.Form_MouseMove(1, 0, 120, 100);  // editing goes on, and this edit is saved too
         ASSERT_NO_FATAL_FAILURE(setFileSizeLimit(before.rlim_cur));

@@ -118,7 +118,9 @@ void saveAndCheck(LevelEditor& editor) {
     editor.Command2_Click();
     require(readFileBytes("levels.qdl") == formatLevels(editor.store(), editor.levelCount()),
             "Save writes every level in use");
-    require(!std::filesystem::exists("levels.qdl.tmp"), "Save leaves no temporary file");
+    require(std::distance(std::filesystem::directory_iterator("."),
+                          std::filesystem::directory_iterator()) == 1,
+            "Save leaves no temporary file");
 }
 
 void press(LevelEditor& editor, Action action, double x, double y) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <ctime>
+#include <filesystem>
+#include <optional>
+
+namespace qlb {
+
+// Which file a name led to, and how it stood: the same device and inode with the same size and
+// modification time means nobody has replaced or written it since.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::timespec modified{};
+
+    // The file that path leads to, following links; none if nothing is there or it cannot be
+    // looked at.
+    static std::optional<FileIdentity> of(const std::filesystem::path& path);
+    // The file open at fd.
+    static std::optional<FileIdentity> ofOpen(int fd);
+
+    friend bool operator==(const FileIdentity& a, const FileIdentity& b) {
+        return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+               a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
+    }
+};
+
+}  // namespace qlb
