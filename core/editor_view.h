@@ -32,6 +32,9 @@ class EditorView {
 
     // Shows a modal message with an OK button only and returns once it is dismissed.
     virtual void showMessage(const std::string& text) = 0;
+    // Asks whether to save over a level file that changed on disk: Yes or No, where No is the
+    // default and the answer of Escape. True for Yes.
+    virtual bool confirmOverwrite(const std::string& question) = 0;
     virtual void focusSolidButton() = 0;
 };
 

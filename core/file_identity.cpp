@@ -14,7 +14,7 @@ FileIdentity identityOf(const struct stat& info) {
 
 std::optional<FileIdentity> FileIdentity::of(const std::filesystem::path& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return std::nullopt;
     }
     return identityOf(info);

@@ -16,8 +16,8 @@ struct FileIdentity {
     off_t size = 0;
     std::timespec modified{};
 
-    // The file that path leads to, following links; none if nothing is there or it cannot be
-    // looked at.
+    // The regular file that path leads to, following links; none if there is none, such as
+    // nothing or a folder, or it cannot be looked at.
     static std::optional<FileIdentity> of(const std::filesystem::path& path);
     // The file open at fd.
     static std::optional<FileIdentity> ofOpen(int fd);

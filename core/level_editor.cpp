@@ -5,11 +5,17 @@
 
 #include "level_canvas.h"
 #include "level_file.h"
+#include "save_error.h"
 
 namespace qlb {
 
 std::string LevelEditor::tooManyLevelsMessage() {
     return "Can't have more than " + std::to_string(kMaxCountByNew) + " levels!";
+}
+
+std::string LevelEditor::changedOnDiskQuestion() {
+    return std::string(kLevelFileName) +
+           " was changed or replaced on disk since it was read or saved here. Save over it?";
 }
 
 std::int16_t LevelEditor::selectorMaxForCount() const {
@@ -31,7 +37,7 @@ void LevelEditor::Form_Activate() {
             LevelCanvas::drawCell(view_, store_, level, row, column);
         }
     };
-    loadLevels(store_, onCount, onCell);
+    levelFile_ = loadLevels(store_, onCount, onCell);
     view_.setStatus("");
     currentLevel_ = 0;
     penDown_ = false;
@@ -127,10 +133,24 @@ void LevelEditor::Command7_Click() {
     }
 }
 
+bool LevelEditor::mayOverwrite() {
+    const std::optional<FileIdentity> now = FileIdentity::of(kLevelFileName);
+    return !now || now == levelFile_ || view_.confirmOverwrite(changedOnDiskQuestion());
+}
+
 void LevelEditor::Command2_Click() {
+    if (!mayOverwrite()) {
+        return;
+    }
     view_.setStatus("Saving...");
     try {
-        saveLevels(store_, levelCount_);
+        levelFile_ = saveLevels(store_, levelCount_);
+    } catch (const SaveError& failure) {
+        if (failure.saved()) {
+            levelFile_ = failure.saved();
+        }
+        view_.setStatus("");
+        throw;
     } catch (...) {
         view_.setStatus("");
         throw;

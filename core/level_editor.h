@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "editor_view.h"
+#include "file_identity.h"
 #include "level_store.h"
 
 namespace qlb {
@@ -48,12 +50,16 @@ class LevelEditor {
     bool penDown() const { return penDown_; }
 
     static std::string tooManyLevelsMessage();
+    static std::string changedOnDiskQuestion();
 
   private:
     void drawthingy(double X, double Y);
     void chooseBrush(CellKind kind, const char* caption);
     // The selector's maximum for the levels in use; never below its minimum 1.
     std::int16_t selectorMaxForCount() const;
+    // Whether Save may replace what is at the level file's name now: yes when it is the file
+    // read or last saved here, or nothing is there; otherwise the user decides.
+    bool mayOverwrite();
 
     EditorView& view_;
     LevelStore store_;
@@ -61,6 +67,7 @@ class LevelEditor {
     std::int16_t currentLevel_ = 0;
     CellKind brushKind_ = kEmpty;
     bool penDown_ = false;
+    std::optional<FileIdentity> levelFile_;  // as read or last saved here
 };
 
 }  // namespace qlb

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <string>
 
@@ -50,7 +51,13 @@ UniqueFd openLevelFile() {
     const std::string name(kLevelFileName);
     UniqueFd file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file.isOpen()) {
-        failOn("open");
+        const int error = errno;
+        // The working folder is easily not the one the user thinks of, as when started from
+        // a desktop entry in the home folder.
+        std::error_code unknown;
+        const std::filesystem::path folder = std::filesystem::current_path(unknown);
+        throw LoadError("Could not open " + name + (unknown ? "" : " in " + folder.string()) +
+                        ": " + std::strerror(error));
     }
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) {

@@ -51,6 +51,8 @@ class LineScan {
     }
 
     bool isWholeNumber() const { return wellFormed_ && digits_ > 0; }
+    // Not a number, with more text kept than a message shows.
+    bool isSettledAsNoNumber() const { return !wellFormed_ && length_ > kQuotedTextLimit; }
     bool isInRange() const { return magnitude_ <= (negative_ ? 32768 : 32767); }
     std::int16_t value() const {
         return static_cast<std::int16_t>(negative_ ? -magnitude_ : magnitude_);
@@ -218,6 +220,9 @@ class LineReader {
             } else {
                 keepPending();
                 scan.add(ch);
+            }
+            if (scan.isSettledAsNoNumber()) {
+                break;  // the rest of the line, however long, would not change the message
             }
         }
         if (!scan.isWholeNumber()) {

@@ -449,4 +449,71 @@ TEST_F(Editor, AFailedSaveClearsTheStatusAndKeepsEveryEdit) {
     EXPECT_EQ(readFileBytes("levels.qdl"), formatLevels(editor.store(), 2));
 }
 
+// What happened to levels.qdl on disk between reading it and pressing Save.
+struct OutsideChange {
+    const char* name;
+    void (*apply)();
+    bool asks;
+};
+
+const OutsideChange kOutsideChanges[] = {
+    {"none", [] {}, false},
+    {"rewritten", [] { writeFileBytes("levels.qdl", "0\r\n"); }, true},
+    {"replaced by another file",
+     [] {
+         writeFileBytes("other.qdl", "0\r\n");
+         std::filesystem::rename("other.qdl", "levels.qdl");
+     },
+     true},
+    {"replaced by a link to another file",
+     [] {
+         writeFileBytes("other.qdl", "0\r\n");
+         std::filesystem::remove("levels.qdl");
+         std::filesystem::create_symlink("other.qdl", "levels.qdl");
+     },
+     true},
+    {"removed", [] { std::filesystem::remove("levels.qdl"); }, false},
+};
+
+TEST_F(Editor, SaveAsksBeforeReplacingALevelFileThatChangedOnDiskAndNoKeepsEverything) {
+    for (const OutsideChange& change : kOutsideChanges) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(change.name) + (yes ? ", answered Yes" : ", answered No"));
+            start(numberedLevels(2), 2);
+            editor.Form_MouseDown(1, 0, 100, 100);
+            change.apply();
+            const std::string onDisk = readFileBytes("levels.qdl");
+            view.overwriteAnswer = yes;
+            view.forget();
+            editor.Command2_Click();
+            const bool saved = !change.asks || yes;
+            EXPECT_EQ(view.questions.size(), change.asks ? 1u : 0u);
+            EXPECT_EQ(readFileBytes("levels.qdl"),
+                      saved ? formatLevels(editor.store(), 2) : onDisk);
+            EXPECT_EQ(editor.store().get(0, 18, 9), kSolid);
+            EXPECT_TRUE(editor.penDown());
+            EXPECT_EQ(view.status, "");
+            if (!saved) {
+                EXPECT_EQ(view.callNames(),
+                          (Calls{"question " + LevelEditor::changedOnDiskQuestion()}));
+            }
+            std::filesystem::remove("levels.qdl");
+            std::filesystem::remove("other.qdl");
+        }
+    }
+}
+
+TEST_F(Editor, SaveAsksNothingAgainAfterItsOwnSaveButAgainAfterTheNextOutsideChange) {
+    start(numberedLevels(2), 2);
+    view.overwriteAnswer = true;
+    writeFileBytes("levels.qdl", "0\r\n");
+    editor.Command2_Click();
+    editor.Command2_Click();
+    EXPECT_EQ(view.questions.size(), 1u);
+    writeFileBytes("levels.qdl", "1\r\n");
+    editor.Command2_Click();
+    EXPECT_EQ(view.questions.size(), 2u);
+    EXPECT_EQ(readFileBytes("levels.qdl"), formatLevels(editor.store(), 2));
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "file_bytes.h"
+#include "load_error.h"
 #include "save_error.h"
 #include "temporary_folder.h"
 
@@ -67,13 +68,14 @@ TEST_F(LevelFile, SaveWritesTheFormattedLevelsAndLoadReadsThemBack) {
     EXPECT_EQ(formatLevels(loaded, 3), formatLevels(store, 3));
 }
 
-TEST_F(LevelFile, LoadOfAMissingFileNamesTheFileAndTheSystemReason) {
+TEST_F(LevelFile, LoadOfAMissingFileNamesTheFileItsFolderAndTheSystemReason) {
     try {
         loadLevels(
             store, [](std::int16_t) {}, [](int, int, int) {});
         FAIL() << "load did not fail";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Could not open levels.qdl: No such file or directory");
+    } catch (const LoadError& error) {
+        EXPECT_EQ(error.what(), "Could not open levels.qdl in " + fs::current_path().string() +
+                                    ": No such file or directory");
     }
 }
 

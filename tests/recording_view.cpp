@@ -95,6 +95,12 @@ void RecordingView::showMessage(const std::string& value) {
     record("message " + value);
 }
 
+bool RecordingView::confirmOverwrite(const std::string& question) {
+    questions.push_back(question);
+    record("question " + question);
+    return overwriteAnswer;
+}
+
 void RecordingView::focusSolidButton() {
     record("focus Solid");
 }
@@ -111,6 +117,7 @@ void RecordingView::forget() {
     points.clear();
     calls.clear();
     messages.clear();
+    questions.clear();
     notifications = 0;
 }
 

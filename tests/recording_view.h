@@ -46,6 +46,8 @@ class RecordingView : public EditorView {
     std::int16_t selectorValue() const override { return value_; }
     void setSelectorValue(std::int16_t value) override;
     void showMessage(const std::string& text) override;
+    // Records the question and gives overwriteAnswer.
+    bool confirmOverwrite(const std::string& question) override;
     void focusSolidButton() override;
 
     // The user moves the selector's thumb to value (kept inside the range).
@@ -61,6 +63,8 @@ class RecordingView : public EditorView {
     std::vector<Point> points;
     std::vector<Call> calls;
     std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    bool overwriteAnswer = false;
     std::string status;
     std::string brushCaption = "Solid";
     Colour brushColour{255, 255, 255};

@@ -260,6 +260,10 @@ void Form1::showMessage(const std::string& text) {
     ModalMessage::show(this, QString::fromStdString(text));
 }
 
+bool Form1::confirmOverwrite(const std::string& question) {
+    return ModalMessage::ask(this, QString::fromStdString(question));
+}
+
 void Form1::focusSolidButton() {
     command1_->setFocus(Qt::OtherFocusReason);
 }

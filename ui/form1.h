@@ -41,6 +41,7 @@ class Form1 : public QWidget, public EditorView {
     std::int16_t selectorValue() const override;
     void setSelectorValue(std::int16_t value) override;
     void showMessage(const std::string& text) override;
+    bool confirmOverwrite(const std::string& question) override;
     void focusSolidButton() override;
 
   protected:

@@ -12,4 +12,12 @@ void show(QWidget* parent, const QString& text) {
     box.exec();
 }
 
+bool ask(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kProgramName), question,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace qlb::ModalMessage

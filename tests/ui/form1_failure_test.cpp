@@ -90,7 +90,8 @@ class Form1FailureTest : public QObject {
         QTest::addColumn<QByteArray>("levelFile");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing file")
-            << false << QByteArray() << "Could not open levels.qdl: No such file or directory";
+            << false << QByteArray()
+            << "Could not open levels.qdl in %1: No such file or directory";
         QTest::newRow("text for a number") << true << QByteArray("1\r\nbrick\r\n") << "line 2";
         QTest::newRow("too many levels") << true << tooManyLevels() << "22 levels";
     }
@@ -102,6 +103,9 @@ class Form1FailureTest : public QObject {
         std::unique_ptr<LevelFolder> folder =
             hasFile ? std::make_unique<LevelFolder>(levelFile) : std::make_unique<LevelFolder>();
         const QStringList entriesBefore = folder->entries();
+        if (reason.contains(QStringLiteral("%1"))) {
+            reason = reason.arg(QDir::currentPath());
+        }
         Form1 form;
         ModalBoxWatcher watcher(&form);
         form.show();
