@@ -114,10 +114,26 @@ void checkInvariants(const LevelEditor& editor, RecordingView& view) {
     view.forget();
 }
 
-void saveAndCheck(LevelEditor& editor) {
+// Saves, after another program may have written levels.qdl, with the user's answer to the
+// question that this brings.
+void saveAndCheck(LevelEditor& editor, RecordingView& view, FuzzedDataProvider& input) {
+    const bool changedOutside = input.ConsumeBool();
+    view.overwriteAnswer = input.ConsumeBool();
+    const std::string outside = "0\r\n";
+    if (changedOutside) {
+        writeFileBytes("levels.qdl", outside);
+    }
+    const std::string cellsBefore = formatLevels(editor.store(), LevelStore::kLevelSlots);
+    const std::size_t questionsBefore = view.questions.size();
     editor.Command2_Click();
-    require(readFileBytes("levels.qdl") == formatLevels(editor.store(), editor.levelCount()),
-            "Save writes every level in use");
+    require(view.questions.size() == questionsBefore + (changedOutside ? 1 : 0),
+            "Save asks exactly when the file changed on disk");
+    const bool saved = !changedOutside || view.overwriteAnswer;
+    require(readFileBytes("levels.qdl") ==
+                (saved ? formatLevels(editor.store(), editor.levelCount()) : outside),
+            "Save writes every level in use, unless the user said No");
+    require(formatLevels(editor.store(), LevelStore::kLevelSlots) == cellsBefore,
+            "Save changes no cell");
     require(std::distance(std::filesystem::directory_iterator("."),
                           std::filesystem::directory_iterator()) == 1,
             "Save leaves no temporary file");
@@ -181,7 +197,7 @@ void step(LevelEditor& editor, RecordingView& view, FuzzedDataProvider& input, i
             break;
         case Action::Save:
             if (saves++ < kMostSavesPerInput) {
-                saveAndCheck(editor);
+                saveAndCheck(editor, view, input);
             }
             break;
     }
