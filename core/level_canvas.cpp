@@ -1,5 +1,6 @@
 #include "level_canvas.h"
 
+#include <array>
 #include <cmath>
 
 namespace qlb::LevelCanvas {
@@ -10,27 +11,29 @@ constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kYellow{255, 255, 0};
 constexpr Colour kCyan{0, 255, 255};
 
-// The one table of kind to colour; Empty takes the background it is given.
-std::optional<Colour> colourOn(Colour background, CellKind kind) {
-    switch (kind) {
-        case kEmpty:
-            return background;
-        case kSolid:
-            return kWhite;
-        case kExplosive:
-            return kYellow;
-        case kStrong:
-            return kCyan;
-        default:
-            return std::nullopt;
-    }
-}
+// The one table of kind to colour, Empty's being the background it is given. A table made once
+// a redraw, rather than a colour worked out for every cell, keeps a level redraw fast
+// (bench/README.md).
+class KindColours {
+  public:
+    explicit KindColours(Colour background) : colours_{background, kWhite, kYellow, kCyan} {}
+
+    bool has(CellKind kind) const { return kind >= kEmpty && kind <= kStrong; }
+    Colour operator[](CellKind kind) const { return colours_[static_cast<std::size_t>(kind)]; }
+
+  private:
+    std::array<Colour, 4> colours_;
+};
 
 }  // namespace
 
 std::optional<Colour> kindColour(const EditorView& view, CellKind kind) {
     // Only Empty needs the background, which costs the window a palette look-up.
-    return colourOn(kind == kEmpty ? view.backgroundColour() : Colour{}, kind);
+    const KindColours colours(kind == kEmpty ? view.backgroundColour() : Colour{});
+    if (!colours.has(kind)) {
+        return std::nullopt;
+    }
+    return colours[kind];
 }
 
 void drawCellBar(EditorView& view, double x0, double y, Colour colour) {
@@ -48,12 +51,13 @@ void drawCell(EditorView& view, const LevelStore& store, int level, int row, int
 
 void drawLevel(EditorView& view, const LevelStore& store, int level) {
     // Asked once a redraw rather than once a cell: the background is a call to the view.
-    const Colour background = view.backgroundColour();
+    const KindColours colours(view.backgroundColour());
     for (int row = 0; row < LevelStore::kRows; ++row) {
         for (int column = 0; column < LevelStore::kColumns; ++column) {
-            if (const auto colour = colourOn(background, store.get(level, row, column))) {
+            const CellKind kind = store.get(level, row, column);
+            if (colours.has(kind)) {
                 const BarStart bar = cellBar(row, column);
-                drawCellBar(view, bar.x0, bar.y, *colour);
+                drawCellBar(view, bar.x0, bar.y, colours[kind]);
             }
         }
     }
