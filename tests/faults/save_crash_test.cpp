@@ -17,7 +17,7 @@
 
 #include "file_bytes.h"
 #include "level_file.h"
-#include "patterned_levels.h"
+#include "seeded_levels.h"
 #include "temporary_folder.h"
 #include "unique_fd.h"
 
@@ -90,9 +90,12 @@ void expectWholeLevelFile(const std::string& content) {
 
 TEST(SaveCrash, EveryKillLeavesTheOldOrTheNewFileWholeAndAtMostOneTemporaryFile) {
     const TemporaryFolder folder;
-    const std::string first = formatLevels(patternedLevels(1), kFullCount);
-    const std::string second = formatLevels(patternedLevels(2), kFullCount);
-    saveLevels(patternedLevels(2), kFullCount);
+    // The levels save_loop saves in turn, whose files differ all along: a mix passes for neither.
+    const LevelStore firstLevels = seededLevels(1, kFullCount, kEveryKind);
+    const LevelStore secondLevels = seededLevels(2, kFullCount, kEveryKind);
+    const std::string first = formatLevels(firstLevels, kFullCount);
+    const std::string second = formatLevels(secondLevels, kFullCount);
+    saveLevels(secondLevels, kFullCount);
 
     const unsigned seed = std::random_device()();
     SCOPED_TRACE("random seed " + std::to_string(seed));
@@ -121,7 +124,7 @@ TEST(SaveCrash, EveryKillLeavesTheOldOrTheNewFileWholeAndAtMostOneTemporaryFile)
     EXPECT_GT(firstSeen, 0);
     EXPECT_GT(secondSeen, 0);
 
-    saveLevels(patternedLevels(1), kFullCount);
+    saveLevels(firstLevels, kFullCount);
     EXPECT_EQ(filesHere(), std::vector<std::string>({"levels.qdl"}));
     EXPECT_EQ(readFileBytes("levels.qdl"), first);
 }
