@@ -17,11 +17,10 @@ class FileSizeLimit {
     rlim_t before_;
 };
 
-// Runs body in a forked child process with writes to any file stopped at `bytes` (RLIMIT_FSIZE),
-// since such a limit holds for a whole process; a write past it fails with "File too large"
-// rather than ending the child. The child's failures show as they happen and fail the calling
-// test. The child always ends by _exit, whatever body does, so that nothing in it, not an
-// exception nor a fatal failure, can go on to run the parent's tests.
+// Runs body in a forked child, as RLIMIT_FSIZE holds for a whole process, with files stopped at
+// `bytes` and a write past that failing with "File too large" rather than a signal. The child
+// always ends by _exit, even after an exception or a fatal failure, so that it can never go on to
+// run the parent's tests; its failures fail the calling test.
 void runUnderFileSizeLimit(rlim_t bytes, const std::function<void(FileSizeLimit&)>& body);
 
 }  // namespace qlb

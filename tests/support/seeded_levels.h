@@ -9,10 +9,9 @@ namespace qlb {
 
 inline constexpr CellKind kEveryKind[] = {kEmpty, kSolid, kExplosive, kStrong};
 
-// Levels 0 … levels − 1 filled cell by cell in file order with kinds picked from `kinds` by a
-// sequence that seed starts, so that the same arguments give the same levels on every run and
-// machine; a kind listed more than once comes up that much more often. Two seeds give stores
-// whose files differ all along. Slots from `levels` on stay Empty.
+// Levels 0 … levels − 1, the same on every run and machine for the same arguments, each cell a
+// kind from `kinds` (list one more than once to make it likelier); two seeds give files that
+// differ all along.
 LevelStore seededLevels(std::uint32_t seed, int levels, std::span<const CellKind> kinds);
 
 }  // namespace qlb

@@ -5,21 +5,20 @@
 
 namespace qlb {
 
-// How the selector of every EditorView must behave: each case starts the selector at a range
-// and position, makes one change, and gives where it ends and how many times the editor's
-// VScroll1_Change is called (at most once, and never for a position that did not move). The
-// window and the recording view both run these, so the stand-in cannot drift from the window.
+// The selector's rule (editor_view.h) as one table that the window and the recording view both
+// run, so that the stand-in cannot drift from the window.
 struct SelectorState {
     std::int16_t min;
     std::int16_t max;
     std::int16_t value;
 };
 
+// One change from start, then where the selector stands and how often VScroll1_Change ran.
 struct SelectorCase {
     enum class Change {
-        Min,        // setSelectorMin(argument)
-        Max,        // setSelectorMax(argument)
-        Value,      // setSelectorValue(argument)
+        Min,
+        Max,
+        Value,
         UserMoves,  // the user puts the thumb at argument, as far as the range lets it go
     };
 

@@ -5,18 +5,13 @@
 #include <stdexcept>
 
 #include "file_bytes.h"
+#include "level_file.h"
 #include "level_text.h"
 
 namespace qlb {
 
-namespace {
-
-constexpr const char* kLevelFile = "levels.qdl";
-
-}  // namespace
-
 LevelFolder::LevelFolder(const QByteArray& levelFile) {
-    writeFileBytes(folder_.path() / kLevelFile, levelFile.toStdString());
+    writeFileBytes(folder_.path() / kLevelFileName, levelFile.toStdString());
 }
 
 QByteArray LevelFolder::levelFileOf(const LevelStore& store, std::int16_t count) {
@@ -28,7 +23,7 @@ QString LevelFolder::path() const {
 }
 
 QByteArray LevelFolder::levelFile() const {
-    const std::filesystem::path file = folder_.path() / kLevelFile;
+    const std::filesystem::path file = folder_.path() / kLevelFileName;
     // An empty result would hide that the file is gone or is a folder now.
     if (!std::filesystem::is_regular_file(file)) {
         throw std::runtime_error("levels.qdl is missing or not a file");
