@@ -1,22 +1,13 @@
 #include "bench_levels.h"
 
-#include <cstdint>
+#include "seeded_levels.h"
 
 namespace qlb {
 
 LevelStore fullStore() {
-    LevelStore store;
-    std::uint32_t state = 12345;
-    for (int level = 0; level < LevelStore::kLevelSlots; ++level) {
-        for (int row = 0; row < LevelStore::kRows; ++row) {
-            for (int column = 0; column < LevelStore::kColumns; ++column) {
-                state = state * 1103515245u + 12345u;
-                const std::uint32_t pick = (state >> 16) % 6;
-                store.set(level, row, column, static_cast<CellKind>(pick < 3 ? 0 : pick - 2));
-            }
-        }
-    }
-    return store;
+    // Empty listed three times: half of the cells.
+    constexpr CellKind kHalfBricks[] = {kEmpty, kEmpty, kEmpty, kSolid, kExplosive, kStrong};
+    return seededLevels(12345, LevelStore::kLevelSlots, kHalfBricks);
 }
 
 }  // namespace qlb

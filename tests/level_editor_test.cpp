@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <map>
+#include <limits>
 #include <ostream>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "file_bytes.h"
 #include "level_canvas.h"
-#include "level_file.h"
+#include "level_text.h"
+#include "load_failure.h"
 #include "recording_view.h"
 #include "save_error.h"
 #include "temporary_folder.h"
@@ -65,7 +66,7 @@ class Editor : public testing::Test {
     ~Editor() override { EXPECT_EQ(view.pointsOutsideFrame, 0); }
 
     void writeLevels(const LevelStore& store, std::int16_t count) {
-        std::ofstream("levels.qdl", std::ios::binary) << formatLevels(store, count);
+        writeFileBytes("levels.qdl", formatLevels(store, count));
     }
 
     // Starts the editor on count levels of store, then forgets what start-up recorded.
@@ -132,17 +133,15 @@ TEST_F(Editor, StartUpOnASelectorThatMovesRedrawsTheStillEmptyStoreFirst) {
 }
 
 TEST_F(Editor, StartUpFailureLeavesTheHandlerWithTheCellsReadSoFarDrawn) {
-    EXPECT_THROW(editor.Form_Activate(), std::runtime_error);
+    const auto startUp = [&] { editor.Form_Activate(); };
+    EXPECT_TRUE(failsToLoad(startUp, "Could not open levels.qdl in " +
+                                         std::filesystem::current_path().string() +
+                                         ": No such file or directory"));
     const std::string whole = formatLevels(numberedLevels(2), 2);
     // Cut inside level 0, after its first 100 cells: those were drawn as they were read.
-    std::ofstream("levels.qdl", std::ios::binary)
-        << whole.substr(0, whole.find("\n") + 1) + whole.substr(3, 100 * 3) + "abc\r\n";
-    try {
-        editor.Form_Activate();
-        FAIL() << "start-up did not fail";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "levels.qdl, line 102: \"abc\" is not a whole number");
-    }
+    writeFileBytes("levels.qdl",
+                   whole.substr(0, whole.find("\n") + 1) + whole.substr(3, 100 * 3) + "abc\r\n");
+    EXPECT_TRUE(failsToLoad(startUp, "levels.qdl, line 102: \"abc\" is not a whole number"));
     EXPECT_EQ(view.points.size(), 100u * 6u);
     EXPECT_EQ(view.status, "Loading...");
 }

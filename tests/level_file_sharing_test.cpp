@@ -13,7 +13,7 @@
 
 #include "file_bytes.h"
 #include "level_file.h"
-#include "load_error.h"
+#include "load_failure.h"
 #include "save_error.h"
 #include "temporary_folder.h"
 
@@ -35,15 +35,10 @@ LevelStore storeWith(CellKind kind) {
     return store;
 }
 
-std::string loadError() {
+void load() {
     LevelStore store;
-    try {
-        loadLevels(
-            store, [](std::int16_t) {}, [](int, int, int) {});
-    } catch (const LoadError& error) {
-        return error.what();
-    }
-    return "(loaded)";
+    loadLevels(
+        store, [](std::int16_t) {}, [](int, int, int) {});
 }
 
 std::string saveError(const LevelStore& store, std::int16_t count) {
@@ -252,12 +247,12 @@ class LevelFileReading : public testing::Test {
 
 TEST_F(LevelFileReading, AnythingButARegularFileIsRefusedUnreadWithWhatItIs) {
     ASSERT_EQ(::mkfifo("levels.qdl", 0600), 0);  // nothing writes to it: a read would wait
-    EXPECT_EQ(loadError(),
-              "Could not read levels.qdl: it is a named pipe (FIFO), not a regular file");
+    EXPECT_TRUE(failsToLoad(
+        load, "Could not read levels.qdl: it is a named pipe (FIFO), not a regular file"));
     fs::remove("levels.qdl");
     fs::create_symlink("/dev/zero", "levels.qdl");
-    EXPECT_EQ(loadError(),
-              "Could not read levels.qdl: it is a character device, not a regular file");
+    EXPECT_TRUE(failsToLoad(
+        load, "Could not read levels.qdl: it is a character device, not a regular file"));
 }
 
 TEST_F(LevelFileReading, ReadingStopsAtTheLastLevelWhateverFollows) {
@@ -277,8 +272,8 @@ TEST_F(LevelFileReading, AHugeFirstLineIsRefusedFromItsBeginning) {
     writeFileBytes("levels.qdl", "");
     ASSERT_EQ(::truncate("levels.qdl", 1 << 30), 0);
     const long long before = bytesReadSoFar();
-    EXPECT_EQ(loadError(),
-              "levels.qdl, line 1: \"" + std::string(40, '?') + "...\" is not a whole number");
+    EXPECT_TRUE(failsToLoad(
+        load, "levels.qdl, line 1: \"" + std::string(40, '?') + "...\" is not a whole number"));
     EXPECT_LT(bytesReadSoFar() - before, 1 << 20);
 }
 

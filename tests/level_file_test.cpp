@@ -1,19 +1,13 @@
 #include "level_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
+#include <string>
 
 #include "file_bytes.h"
-#include "load_error.h"
+#include "file_size_limit.h"
+#include "load_failure.h"
 #include "save_error.h"
 #include "temporary_folder.h"
 
@@ -68,30 +62,15 @@ TEST_F(LevelFile, SaveWritesTheFormattedLevelsAndLoadReadsThemBack) {
     EXPECT_EQ(formatLevels(loaded, 3), formatLevels(store, 3));
 }
 
-TEST_F(LevelFile, LoadOfAMissingFileNamesTheFileItsFolderAndTheSystemReason) {
-    try {
+TEST_F(LevelFile, LoadThatCannotReadTheFileNamesItItsFolderAndTheSystemReason) {
+    const auto load = [&] {
         loadLevels(
             store, [](std::int16_t) {}, [](int, int, int) {});
-        FAIL() << "load did not fail";
-    } catch (const LoadError& error) {
-        EXPECT_EQ(error.what(), "Could not open levels.qdl in " + fs::current_path().string() +
-                                    ": No such file or directory");
-    }
-}
-
-TEST_F(LevelFile, LoadOfAFolderNamesTheSystemReason) {
+    };
+    EXPECT_TRUE(failsToLoad(load, "Could not open levels.qdl in " + fs::current_path().string() +
+                                      ": No such file or directory"));
     fs::create_directory("levels.qdl");
-    EXPECT_THROW(
-        {
-            try {
-                loadLevels(
-                    store, [](std::int16_t) {}, [](int, int, int) {});
-            } catch (const std::runtime_error& error) {
-                EXPECT_STREQ(error.what(), "Could not read levels.qdl: Is a directory");
-                throw;
-            }
-        },
-        std::runtime_error);
+    EXPECT_TRUE(failsToLoad(load, "Could not read levels.qdl: Is a directory"));
 }
 
 TEST_F(LevelFile, SaveOverAFolderFailsAndLeavesNoTemporaryFile) {
@@ -103,18 +82,9 @@ TEST_F(LevelFile, SaveOverAFolderFailsAndLeavesNoTemporaryFile) {
 
 TEST_F(LevelFile, SaveThatHitsTheFileSizeLimitLeavesTheOldFileIntact) {
     writeFileBytes("levels.qdl", "1\r\nold content\r\n");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);  // so that the write fails instead of killing the process
-        const rlimit limit{1000, 1000};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        const bool expected = saveError(3) == "Could not save levels.qdl: File too large";
-        _exit(expected ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    runUnderFileSizeLimit(1000, [&](FileSizeLimit&) {
+        EXPECT_EQ(saveError(3), "Could not save levels.qdl: File too large");
+    });
     EXPECT_EQ(readFileBytes("levels.qdl"), "1\r\nold content\r\n");
     EXPECT_TRUE(onlyFileIs("levels.qdl"));
     saveLevels(store, 3);  // once the limit is gone, saving works again

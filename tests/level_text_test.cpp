@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "load_failure.h"
 
 using namespace qlb;
 
@@ -35,16 +37,6 @@ void load(const std::string& text, Loaded& into) {
     parseLevels(
         text, "levels.qdl", into.store, [&](std::int16_t n) { into.counts.push_back(n); },
         [&](int, int, int) { ++into.cells; });
-}
-
-std::string loadError(const std::string& text) {
-    Loaded loaded;
-    try {
-        load(text, loaded);
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "(loaded)";
 }
 
 TEST(LevelText, WritesTheExactBytesOfAOneLevelFile) {
@@ -161,7 +153,8 @@ struct BadFile {
 class LevelTextErrors : public testing::TestWithParam<BadFile> {};
 
 TEST_P(LevelTextErrors, FailWithFileLineAndReason) {
-    EXPECT_EQ(loadError(GetParam().text), GetParam().message);
+    Loaded loaded;
+    EXPECT_TRUE(failsToLoad([&] { load(GetParam().text, loaded); }, GetParam().message));
 }
 
 std::string withLine(int line, const std::string& content) {

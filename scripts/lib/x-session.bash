@@ -39,9 +39,8 @@ find_editor_window() {
 
 # window_origin ID: prints the screen position of the window's client area as "X Y".
 window_origin() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  echo "$X $Y"
+  xdotool getwindowgeometry --shell "$1" |
+    awk -F= '$1 == "X" { x = $2 } $1 == "Y" { y = $2 } END { print x, y }'
 }
 
 stop_x_session() {

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <regex>
 #include <string>
@@ -18,7 +16,7 @@
 
 #include "file_bytes.h"
 #include "level_file.h"
-#include "patterned_levels.h"
+#include "seeded_levels.h"
 #include "temporary_folder.h"
 #include "unique_fd.h"
 
@@ -101,9 +99,12 @@ void expectWholeLevelFile(const std::string& content) {
 
 TEST(SaveCrash, EveryKillLeavesTheOldOrTheNewFileWholeAndAtMostItsOwnTemporaryFile) {
     const TemporaryFolder folder;
-    const std::string first = formatLevels(patternedLevels(1), kFullCount);
-    const std::string second = formatLevels(patternedLevels(2), kFullCount);
-    saveLevels(patternedLevels(2), kFullCount);
+    // The levels save_loop saves in turn, whose files differ all along: a mix passes for neither.
+    const LevelStore firstLevels = seededLevels(1, kFullCount, kEveryKind);
+    const LevelStore secondLevels = seededLevels(2, kFullCount, kEveryKind);
+    const std::string first = formatLevels(firstLevels, kFullCount);
+    const std::string second = formatLevels(secondLevels, kFullCount);
+    saveLevels(secondLevels, kFullCount);
 
     const unsigned seed = std::random_device()();
     SCOPED_TRACE("random seed " + std::to_string(seed));
@@ -133,7 +134,7 @@ TEST(SaveCrash, EveryKillLeavesTheOldOrTheNewFileWholeAndAtMostItsOwnTemporaryFi
     EXPECT_GT(secondSeen, 0);
 
     // A later save leaves the killed saves' files alone and adds none of its own.
-    saveLevels(patternedLevels(1), kFullCount);
+    saveLevels(firstLevels, kFullCount);
     EXPECT_EQ(temporaryFilesHere(), temporaryBefore);
     EXPECT_EQ(readFileBytes("levels.qdl"), first);
 }

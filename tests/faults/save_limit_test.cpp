@@ -1,23 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <string>
 
 #include "file_bytes.h"
+#include "file_size_limit.h"
 #include "level_editor.h"
 #include "level_file.h"
 #include "level_text.h"
-#include "patterned_levels.h"
 #include "recording_view.h"
 #include "save_error.h"
+#include "seeded_levels.h"
 #include "temporary_folder.h"
 
 using namespace qlb;
@@ -25,35 +18,6 @@ using namespace qlb;
 namespace {
 
 constexpr rlim_t kFileSizeLimit = 2000;  // far below the bytes of the levels being saved
-
-// Runs body in a child process, since a file-size limit holds for a whole process; the child's
-// failures are printed as they happen and the exit status carries the verdict here.
-void runInChild(const std::function<void()>& body) {
-    std::fflush(stdout);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Nothing may leave the child: it would go on running the parent's tests.
-        try {
-            body();
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << "the child failed: " << error.what();
-        }
-        std::fflush(stdout);
-        ::_exit(testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "the child process failed (see above), status " << status;
-}
-
-void setFileSizeLimit(rlim_t bytes) {
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-    limit.rlim_cur = bytes;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-}
 
 struct EditorState {
     std::int16_t levelCount;
@@ -74,7 +38,7 @@ struct EditorState {
 
 TEST(SaveLimit, ASaveBeyondTheFileSizeLimitFailsAndTheEditorKeepsEveryEditForTheNextSave) {
     const TemporaryFolder folder;
-    saveLevels(patternedLevels(3), 2);
+    saveLevels(seededLevels(3, LevelStore::kLevelSlots, kEveryKind), 2);
     const std::string original = readFileBytes("levels.qdl");
     RecordingView view;
     LevelEditor editor(view);
@@ -87,11 +51,7 @@ TEST(SaveLimit, ASaveBeyondTheFileSizeLimitFailsAndTheEditorKeepsEveryEditForThe
     editor.Command4_Click();
     editor.Form_MouseDown(1, 0, 100, 100);
 
-    runInChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails instead of killing
-        rlimit before{};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-        ASSERT_NO_FATAL_FAILURE(setFileSizeLimit(kFileSizeLimit));
+    runUnderFileSizeLimit(kFileSizeLimit, [&](FileSizeLimit& limit) {
         const EditorState edited(editor);
         try {
             editor.Command2_Click();
@@ -108,7 +68,7 @@ TEST(SaveLimit, ASaveBeyondTheFileSizeLimitFailsAndTheEditorKeepsEveryEditForThe
             << "the failed save left a file behind";
 
         editor.Form_MouseMove(1, 0, 120, 100);  // editing goes on, and this edit is saved too
-        ASSERT_NO_FATAL_FAILURE(setFileSizeLimit(before.rlim_cur));
+        limit.lift();
         editor.Command2_Click();
         EXPECT_EQ(readFileBytes("levels.qdl"), formatLevels(editor.store(), 3));
         EXPECT_EQ(editor.store().get(2, 18, 11), kExplosive);

@@ -1,12 +1,11 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "level_editor.h"
 #include "level_text.h"
 #include "recording_view.h"
+#include "seeded_levels.h"
 #include "temporary_folder.h"
 
 using namespace qlb;
@@ -71,21 +71,9 @@ double pointerValue(FuzzedDataProvider& input) {
 // A level file of up to 21 levels, or a count of 0 or below, with foreign values among the kinds.
 void writeStartingFile(FuzzedDataProvider& input) {
     const auto count = static_cast<std::int16_t>(input.ConsumeIntegralInRange(-2, 21));
-    std::uint32_t state = input.ConsumeIntegral<std::uint8_t>();
+    const std::uint8_t seed = input.ConsumeIntegral<std::uint8_t>();
     constexpr CellKind kValues[] = {0, 0, 0, 1, 2, 3, 7, -1};
-    LevelStore store;
-    for (int level = 0; level < std::max<int>(count, 0); ++level) {
-        for (int row = 0; row < LevelStore::kRows; ++row) {
-            for (int column = 0; column < LevelStore::kColumns; ++column) {
-                state = state * 1103515245u + 12345u;
-                store.set(level, row, column, kValues[(state >> 16) % 8]);
-            }
-        }
-    }
-    std::ofstream file("levels.qdl", std::ios::binary);
-    file << formatLevels(store, count);
-    file.close();
-    require(file.good(), "the starting file is written");
+    writeFileBytes("levels.qdl", formatLevels(seededLevels(seed, count, kValues), count));
 }
 
 bool sameCells(const LevelStore& a, const LevelStore& b) {

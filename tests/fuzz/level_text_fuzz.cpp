@@ -1,12 +1,12 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "fuzz_check.h"
 #include "level_text.h"
+#include "load_error.h"
 #include "reference_reader.h"
 
 using namespace qlb;
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Loaded first;
     try {
         parse(text, first);
-    } catch (const std::runtime_error& error) {
+    } catch (const LoadError& error) {
         checkFailure(error.what(), reference);
         return 0;
     }

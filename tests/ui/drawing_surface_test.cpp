@@ -1,5 +1,4 @@
 #include <QTest>
-#include <cmath>
 #include <limits>
 
 #include "drawing_surface.h"

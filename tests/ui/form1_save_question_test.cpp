@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "file_bytes.h"
 #include "form1.h"
 #include "form_driver.h"
 #include "level_folder.h"
@@ -65,7 +66,7 @@ class Form1SaveQuestionTest : public QObject {
         driver.press({100, 100});
         driver.release({100, 100});
         const QByteArray outside("0\r\n");
-        folder.writeLevelFile(outside);
+        writeFileBytes("levels.qdl", outside.toStdString());
 
         for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
             QuestionAnswerer answerer([key](QMessageBox& box) { QTest::keyClick(&box, key); });

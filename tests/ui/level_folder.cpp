@@ -1,50 +1,39 @@
 #include "level_folder.h"
 
 #include <QDir>
-#include <QFile>
+#include <filesystem>
 #include <stdexcept>
 
+#include "file_bytes.h"
+#include "level_file.h"
 #include "level_text.h"
 
 namespace qlb {
 
-LevelFolder::LevelFolder() : previous_(QDir::currentPath()) {
-    if (!folder_.isValid() || !QDir::setCurrent(folder_.path())) {
-        throw std::runtime_error("Could not make a temporary working folder: " +
-                                 folder_.errorString().toStdString());
-    }
-}
-
-LevelFolder::LevelFolder(const QByteArray& levelFile) : LevelFolder() {
-    writeLevelFile(levelFile);
-}
-
-LevelFolder::~LevelFolder() {
-    QDir::setCurrent(previous_);
+LevelFolder::LevelFolder(const QByteArray& levelFile) {
+    writeFileBytes(folder_.path() / kLevelFileName, levelFile.toStdString());
 }
 
 QByteArray LevelFolder::levelFileOf(const LevelStore& store, std::int16_t count) {
     return QByteArray::fromStdString(formatLevels(store, count));
 }
 
-QByteArray LevelFolder::levelFile() const {
-    QFile file(folder_.filePath(QStringLiteral("levels.qdl")));
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("Could not read levels.qdl: " + file.errorString().toStdString());
-    }
-    return file.readAll();
+QString LevelFolder::path() const {
+    return QString::fromStdString(folder_.path().string());
 }
 
-void LevelFolder::writeLevelFile(const QByteArray& bytes) const {
-    QFile file(folder_.filePath(QStringLiteral("levels.qdl")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        throw std::runtime_error("Could not write levels.qdl: " + file.errorString().toStdString());
+QByteArray LevelFolder::levelFile() const {
+    const std::filesystem::path file = folder_.path() / kLevelFileName;
+    // An empty result would hide that the file is gone or is a folder now.
+    if (!std::filesystem::is_regular_file(file)) {
+        throw std::runtime_error("levels.qdl is missing or not a file");
     }
+    return QByteArray::fromStdString(readFileBytes(file));
 }
 
 QStringList LevelFolder::entries() const {
-    return QDir(folder_.path())
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }
 
 }  // namespace qlb

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 namespace qlb {
 
@@ -11,7 +12,13 @@ std::string readFileBytes(const std::filesystem::path& path) {
 }
 
 void writeFileBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    out.close();
+    // A file a test meant to set up but could not would turn into a misleading failure later.
+    if (!out) {
+        throw std::runtime_error("Could not write " + path.string());
+    }
 }
 
 }  // namespace qlb

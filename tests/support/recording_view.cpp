@@ -63,16 +63,19 @@ void RecordingView::moveTo(std::int16_t value) {
     }
 }
 
+// A range set from one end keeps the other end from crossing it, as the window's scroll bar does.
 void RecordingView::setSelectorMin(std::int16_t value) {
     min_ = value;
+    max_ = std::max(max_, min_);
     record("min " + std::to_string(value));
-    moveTo(std::max(value_, min_));
+    moveTo(std::clamp(value_, min_, max_));
 }
 
 void RecordingView::setSelectorMax(std::int16_t value) {
     max_ = value;
+    min_ = std::min(min_, max_);
     record("max " + std::to_string(value));
-    moveTo(std::min(value_, max_));
+    moveTo(std::clamp(value_, min_, max_));
 }
 
 void RecordingView::setSelectorLargeChange(std::int16_t step) {
@@ -87,7 +90,7 @@ void RecordingView::setSelectorSmallChange(std::int16_t step) {
 
 void RecordingView::setSelectorValue(std::int16_t value) {
     record("value " + std::to_string(value));
-    moveTo(std::clamp(value, min_, std::max(min_, max_)));
+    moveTo(std::clamp(value, min_, max_));
 }
 
 void RecordingView::showMessage(const std::string& value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ class RecordingView : public EditorView {
     static constexpr Colour kBackground{212, 208, 200};
 
     explicit RecordingView(std::int16_t min = 1, std::int16_t max = 1, std::int16_t value = 1)
-        : min_(min), max_(max), value_(value) {}
+        : min_(min), max_(std::max(min, max)), value_(std::clamp(value, min_, max_)) {}
 
     void attach(LevelEditor& editor) { editor_ = &editor; }
 
