@@ -40,7 +40,7 @@ inline constexpr Bounds kPaintingBounds{9, 9, 318, 208};
 // A point plotted at whole pixel (x, y) fills the kPenWidth × kPenWidth square from
 // (x − kPenReach, y − kPenReach).
 inline constexpr int kPenWidth = 4;
-inline constexpr int kPenReach = 2;
+inline constexpr int kPenReach = 1;
 
 // Pixels x left … right − 1, y top … bottom − 1.
 struct PixelRect {

@@ -10,30 +10,30 @@ class DrawingSurfaceTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void aPointIsTheFourByFourSquareAroundItClippedToTheImage_data() {
+    void aPointIsTheFourByFourSquareFromOnePixelBeforeItClippedToTheImage_data() {
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
         QTest::addColumn<QRect>("painted");
-        QTest::newRow("inside") << 10.0 << 10.0 << QRect(8, 8, 4, 4);
-        QTest::newRow("between pixels inside, floored") << 20.5 << 30.7 << QRect(18, 28, 4, 4);
-        QTest::newRow("touching the left and top edges") << 2.0 << 2.0 << QRect(0, 0, 4, 4);
-        QTest::newRow("cut by the left and top edges") << 1.999 << 1.999 << QRect(0, 0, 3, 3);
+        QTest::newRow("inside") << 10.0 << 10.0 << QRect(9, 9, 4, 4);
+        QTest::newRow("between pixels inside, floored") << 20.5 << 30.7 << QRect(19, 29, 4, 4);
+        QTest::newRow("touching the left and top edges") << 1.0 << 1.0 << QRect(0, 0, 4, 4);
+        QTest::newRow("cut by the left and top edges") << 0.999 << 0.999 << QRect(0, 0, 3, 3);
         QTest::newRow("touching the right and bottom edges")
-            << 344.5 << 334.5 << QRect(342, 332, 4, 4);
+            << 343.5 << 333.5 << QRect(342, 332, 4, 4);
         QTest::newRow("reaching the right and bottom edges")
-            << 345.0 << 335.0 << QRect(343, 333, 4, 4);
-        QTest::newRow("top left corner") << 0.0 << 0.0 << QRect(0, 0, 2, 2);
-        QTest::newRow("bottom right corner") << 346.0 << 336.0 << QRect(344, 334, 3, 3);
-        QTest::newRow("last column beyond the right") << 348.0 << 20.0 << QRect(346, 18, 1, 4);
-        QTest::newRow("first row beyond the top") << 20.0 << -1.0 << QRect(18, 0, 4, 1);
-        QTest::newRow("just beyond the left") << -2.0 << 20.0 << QRect();
-        QTest::newRow("between pixels, floored") << -1.5 << 20.0 << QRect();
+            << 344.0 << 334.0 << QRect(343, 333, 4, 4);
+        QTest::newRow("top left corner") << 0.0 << 0.0 << QRect(0, 0, 3, 3);
+        QTest::newRow("bottom right corner") << 346.0 << 336.0 << QRect(345, 335, 2, 2);
+        QTest::newRow("last column beyond the right") << 347.0 << 20.0 << QRect(346, 19, 1, 4);
+        QTest::newRow("first row beyond the top") << 20.0 << -2.0 << QRect(19, 0, 4, 1);
+        QTest::newRow("just beyond the left") << -3.0 << 20.0 << QRect();
+        QTest::newRow("between pixels, floored") << -2.5 << 20.0 << QRect();
         QTest::newRow("far away") << 1e12 << -1e12 << QRect();
         QTest::newRow("not a number")
             << std::numeric_limits<double>::quiet_NaN() << 20.0 << QRect();
     }
 
-    void aPointIsTheFourByFourSquareAroundItClippedToTheImage() {
+    void aPointIsTheFourByFourSquareFromOnePixelBeforeItClippedToTheImage() {
         QFETCH(double, x);
         QFETCH(double, y);
         QFETCH(QRect, painted);

@@ -5,10 +5,12 @@
 #include <QTest>
 #include <memory>
 
+#include "colour_conversion.h"
 #include "drawing_surface.h"
 #include "form1.h"
 #include "form_driver.h"
 #include "level_folder.h"
+#include "level_text.h"
 
 using namespace qlb;
 
@@ -58,7 +60,20 @@ class Form1InputTest : public QObject {
         return form_->editor().store().get(form_->editor().currentLevel(), row, column);
     }
 
-    QColor face() const { return form_->palette().color(QPalette::Active, QPalette::Button); }
+    QColor face() const { return toQColor(form_->backgroundColour()); }
+
+    // The smallest rectangle around the pixels of colour near from, as plotted.
+    QRect paintedAround(QPoint from, QRgb colour) const {
+        QRect found;
+        for (int y = from.y() - 6; y <= from.y() + 6; ++y) {
+            for (int x = from.x() - 12; x <= from.x() + 12; ++x) {
+                if (driver_->plotted({x, y}) == colour) {
+                    found |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        return found;
+    }
 
   private slots:
     void cleanup() {
@@ -99,6 +114,31 @@ class Form1InputTest : public QObject {
         driver_->release({40, 40});
         QCOMPARE(int(cell(6, 3)), kind);
         QCOMPARE(QColor(driver_->plotted({41, 40})), colour.isValid() ? colour : face());
+    }
+
+    // Every pixel of a drawn bar lies in the area that records its cell: a click on any corner
+    // pixel of a bar records that bar's cell and no other.
+    void aClickOnAnyCornerPixelOfABarReachesThatBarsCell() {
+        open(levelsMarkedByColumn(1));
+        for (const auto& [row, column] : {std::pair{2, 3}, std::pair{20, 15}, std::pair{38, 29}}) {
+            const QPoint barStart(10 + 10 * column, 10 + 5 * row);
+            driver_->click("Command6");
+            driver_->press(barStart);
+            driver_->release(barStart);
+            const QRect bar = paintedAround(barStart, qRgb(0, 255, 255));
+            QVERIFY(!bar.isEmpty());
+            driver_->click("Command5");
+            for (const QPoint corner :
+                 {bar.topLeft(), bar.topRight(), bar.bottomLeft(), bar.bottomRight()}) {
+                LevelStore expected = form_->editor().store();
+                expected.set(0, row, column, kExplosive);
+                driver_->press(corner);
+                driver_->release(corner);
+                QCOMPARE(formatLevels(form_->editor().store(), 1), formatLevels(expected, 1));
+                QCOMPARE(paintedAround(barStart, qRgb(255, 255, 0)), bar);
+                QCOMPARE(paintedAround(barStart, qRgb(255, 255, 255)), QRect());
+            }
+        }
     }
 
     void newAndDeleteChangeTheLevels() {
@@ -149,16 +189,17 @@ class Form1InputTest : public QObject {
         QCOMPARE(int(cell(2, 5)), int(kEmpty));
         QCOMPARE(int(cell(3, 4)), int(kEmpty));
         // The bars of cells (2, 1) to (2, 4) at y 20, x 20 to 25, ... 50 to 55, with the pen's
-        // width: pixels y 18 to 21, and x 18 to 26, ... 48 to 56, one pixel apart.
+        // width from one pixel before: pixels y 19 to 22, and x 19 to 27, ... 49 to 57, one pixel
+        // apart.
         for (const QPoint point :
-             {QPoint(18, 18), QPoint(56, 21), QPoint(36, 19), QPoint(38, 19)}) {
+             {QPoint(19, 19), QPoint(57, 22), QPoint(37, 20), QPoint(39, 20)}) {
             QCOMPARE(driver_->plotted(point), kWhite);
         }
         for (const QPoint point :
-             {QPoint(17, 18), QPoint(57, 21), QPoint(37, 19), QPoint(36, 22), QPoint(36, 17)}) {
+             {QPoint(18, 19), QPoint(58, 22), QPoint(38, 20), QPoint(37, 23), QPoint(37, 18)}) {
             QCOMPARE(driver_->plotted(point), face().rgb());
         }
-        QTRY_COMPARE(driver_->shown({56, 21}), kWhite);
+        QTRY_COMPARE(driver_->shown({57, 22}), kWhite);
         QVERIFY(!form_->editor().penDown());
         driver_->move({70, 20});
         QCOMPARE(int(cell(2, 6)), int(kEmpty));

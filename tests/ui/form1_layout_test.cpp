@@ -161,12 +161,13 @@ class Form1LayoutTest : public QObject {
         const QImage& image = form_->surfaceImage();
         QCOMPARE(image.size(), QSize(347, 337));
         QCOMPARE(image.format(), QImage::Format_RGB32);
-        // Cell (0, 0) is Solid: its bar runs from x 10 to 15 at y 10, the pen 4 pixels wide.
-        QCOMPARE(driver_->plotted({8, 8}), qRgb(255, 255, 255));
-        QCOMPARE(driver_->plotted({16, 11}), qRgb(255, 255, 255));
-        QCOMPARE(driver_->plotted({7, 8}), face);
-        QCOMPARE(driver_->plotted({17, 11}), face);
-        QCOMPARE(driver_->plotted({16, 12}), face);
+        // Cell (0, 0) is Solid: its bar runs from x 10 to 15 at y 10, the pen 4 pixels wide
+        // from one pixel before each point, so it covers x 9 … 17, y 9 … 12.
+        QCOMPARE(driver_->plotted({9, 9}), qRgb(255, 255, 255));
+        QCOMPARE(driver_->plotted({17, 12}), qRgb(255, 255, 255));
+        QCOMPARE(driver_->plotted({8, 9}), face);
+        QCOMPARE(driver_->plotted({18, 12}), face);
+        QCOMPARE(driver_->plotted({17, 13}), face);
         QTRY_COMPARE(driver_->shown({12, 10}), qRgb(255, 255, 255));
         const QImage screen = form_->screen()->grabWindow(form_->winId()).toImage();
         for (const QPoint corner : {QPoint(5, 5), QPoint(319, 5), QPoint(5, 209), QPoint(319, 209),
