@@ -241,11 +241,16 @@ TEST_F(Editor, StrokesPaintFromPressToReleaseOnly) {
     editor.Form_MouseMove(1, 0, 400, 12);  // outside the window
     editor.Form_MouseMove(1, 0, 32, 17);
     editor.Form_MouseUp(1, 0, 32, 17);
-    editor.Form_MouseMove(0, 0, 52, 17);
-    EXPECT_EQ(view.points.size(), 3u * 6u);
-    EXPECT_EQ(editor.store().get(0, 0, 0), kSolid);
-    EXPECT_EQ(editor.store().get(0, 1, 2), kSolid);
-    EXPECT_EQ(editor.store().get(0, 1, 4), kEmpty);
+    editor.Form_MouseMove(0, 0, 52, 40);
+    LevelStore painted;
+    for (int column = 0; column < LevelStore::kColumns; ++column) {
+        painted.set(0, 0, column, kSolid);
+    }
+    for (int column = 2; column <= 24; ++column) {
+        painted.set(0, 1, column, kSolid);
+    }
+    EXPECT_EQ(formatLevels(editor.store(), 1), formatLevels(painted, 1));
+    EXPECT_EQ(view.points.size(), (2u + 30u + 30u) * 6u);
     EXPECT_FALSE(editor.penDown());
 }
 
