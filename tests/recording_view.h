@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ class RecordingView : public EditorView {
         double y;
         Colour colour;
         friend bool operator==(const Point&, const Point&) = default;
+        friend std::ostream& operator<<(std::ostream& out, const Point& p) {
+            return out << "(" << p.x << ", " << p.y << " in " << int(p.colour.red) << ","
+                       << int(p.colour.green) << "," << int(p.colour.blue) << ")";
+        }
     };
     // A call other than plotPoint, with the number of points plotted before it.
     struct Call {
