@@ -49,9 +49,11 @@ enum class Action {
     Selector,
     New,
     Delete,
-    Save
+    Save,
+    Undo,
+    Redo
 };
-constexpr int kActions = static_cast<int>(Action::Save) + 1;
+constexpr int kActions = static_cast<int>(Action::Redo) + 1;
 
 double pointerValue(FuzzedDataProvider& input) {
     switch (input.ConsumeIntegralInRange(0, 4)) {
@@ -182,7 +184,46 @@ void step(LevelEditor& editor, RecordingView& view, FuzzedDataProvider& input, i
                 saveAndCheck(editor);
             }
             break;
+        case Action::Undo:
+            editor.undo();
+            break;
+        case Action::Redo:
+            editor.redo();
+            break;
     }
+}
+
+// Every slot, in use or not, as undo must give back even what an unused slot held.
+struct Levels {
+    LevelStore store;
+    std::int16_t count;
+
+    explicit Levels(const LevelEditor& editor)
+        : store(editor.store()), count(editor.levelCount()) {}
+    bool sameAs(const LevelEditor& editor) const {
+        return count == editor.levelCount() && sameCells(store, editor.store());
+    }
+};
+
+// Undoes every edit, then redoes as many, checking the rules after each.
+void undoAndRedoEverything(LevelEditor& editor, RecordingView& view, const Levels& loaded) {
+    const Levels edited(editor);
+    std::size_t undone = 0;
+    while (editor.canUndo()) {
+        editor.undo();
+        checkInvariants(editor, view);
+        ++undone;
+    }
+    if (editor.history().forgottenCount() == 0) {
+        require(loaded.sameAs(editor), "undoing every edit gives back the levels as loaded");
+    }
+    for (std::size_t redone = 0; redone < undone; ++redone) {
+        require(editor.canRedo(), "every edit undone can be redone");
+        editor.redo();
+        checkInvariants(editor, view);
+    }
+    require(edited.sameAs(editor),
+            "redoing every edit undone gives back the levels as they were before the undoing");
 }
 
 }  // namespace
@@ -198,10 +239,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         editor.Form_Activate();
         checkInvariants(editor, view);
+        const Levels loaded(editor);
         while (input.remaining_bytes() > 0) {
             step(editor, view, input, saves);
             checkInvariants(editor, view);
         }
+        undoAndRedoEverything(editor, view, loaded);
     } catch (const std::exception& failure) {
         require(false, std::string("a handler failed: ") + failure.what());
     }
