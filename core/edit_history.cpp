@@ -28,19 +28,19 @@ void EditHistory::record(EditKind kind, int level, std::span<const CellChange> c
 }
 
 void EditHistory::keepWithinBudget() {
+    std::size_t bytes = recordedBytes();
+    if (bytes <= budget_) {
+        return;
+    }
     std::size_t dropped = 0;
     std::size_t droppedCells = 0;
-    std::size_t bytes = recordedBytes();
-    while (bytes > budget_ && dropped + 1 < steps_.size()) {
+    while (bytes > budget_ - budget_ / 8 && dropped + 1 < steps_.size()) {
         const std::uint32_t count = steps_[dropped].cellCount;
         bytes -= sizeof(Step) + count * sizeof(CellChange);
         droppedCells += count;
         dropped += 1;
     }
-    if (dropped == 0) {
-        return;
-    }
-    // Once per edit, and only when full: one move of the rest down rather than a ring of blocks.
+    // One move of the rest to the front, rather than a ring of blocks.
     steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(dropped));
     cells_.erase(cells_.begin(), cells_.begin() + static_cast<std::ptrdiff_t>(droppedCells));
     done_ -= dropped;

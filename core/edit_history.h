@@ -12,12 +12,13 @@
 namespace qlb {
 
 // The edits that can be undone and redone, oldest first. It keeps what each edit changed, never
-// copies of the store, and keeps the recorded edits within a budget of bytes by forgetting the
-// oldest ones; the newest edit is kept whatever its size.
+// copies of the store, and keeps the recorded edits within a budget of bytes: past it, it forgets
+// the oldest edits down to seven eighths of the budget, so that moving what is left happens
+// once in many edits. The newest edit is kept whatever its size.
 class EditHistory {
   public:
-    // About 170,000 changed cells: some 140 strokes that each repaint a whole level, or 100,000
-    // single-cell strokes. Spare vector capacity can take the memory held to twice this.
+    // 1 MiB: about 170,000 changed cells, some 140 strokes that each repaint a whole level or
+    // 75,000 single-cell strokes. Spare vector capacity can take the memory held to twice this.
     static constexpr std::size_t kDefaultBudget = std::size_t{1} << 20;
 
     explicit EditHistory(std::size_t budgetBytes = kDefaultBudget) : budget_(budgetBytes) {}

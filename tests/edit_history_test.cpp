@@ -91,21 +91,24 @@ TEST(EditHistory, AStrokeThatChangedNothingIsNoEditAndKeepsTheRedo) {
 }
 
 // Each single-cell stroke takes the same number of bytes, whatever the layout.
-TEST(EditHistory, BeyondItsBudgetItForgetsTheOldestEdits) {
+TEST(EditHistory, PastItsBudgetItForgetsTheOldestEditsDownToSevenEighthsOfIt) {
     EditHistory probe;
     record(probe, stroke(0));
     const std::size_t strokeBytes = probe.recordedBytes();
 
-    EditHistory history(3 * strokeBytes);
-    for (int column = 0; column < 5; ++column) {
+    EditHistory history(8 * strokeBytes);
+    for (int column = 0; column < 8; ++column) {
         record(history, stroke(column));
     }
+    EXPECT_EQ(history.forgottenCount(), 0u);
+    record(history, stroke(8));
     EXPECT_EQ(history.forgottenCount(), 2u);
-    EXPECT_EQ(history.undoCount(), 3u);
-    EXPECT_LE(history.recordedBytes(), 3 * strokeBytes);
-    EXPECT_EQ(plain(history.undo()), stroke(4));
-    EXPECT_EQ(plain(history.undo()), stroke(3));
-    EXPECT_EQ(plain(history.undo()), stroke(2));
+    EXPECT_EQ(history.recordedBytes(), 7 * strokeBytes);
+    record(history, stroke(9));
+    EXPECT_EQ(history.forgottenCount(), 2u);
+    for (int column = 9; column >= 2; --column) {
+        EXPECT_EQ(plain(history.undo()), stroke(column));
+    }
     EXPECT_FALSE(history.canUndo());
     EXPECT_EQ(plain(history.redo()), stroke(2));
 }
