@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "level_canvas.h"
 #include "loaded_window.h"
@@ -75,12 +77,102 @@ void changeLevel(benchmark::State& state) {
     }
 }
 
+QWidget& surfaceOf(Form1& window) {
+    auto* const surface = window.findChild<QWidget*>(QStringLiteral("Surface"));
+    if (surface == nullptr) {
+        throw std::runtime_error("The window has no Surface");
+    }
+    return *surface;
+}
+
+// Delivered at once, as the window's event loop would deliver the user's.
+void sendMouse(QWidget& surface, QEvent::Type type, QPointF position, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+    QMouseEvent event(type, position, surface.mapToGlobal(position), button, buttons,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&surface, &event);
+}
+
+void stroke(QWidget& surface, const std::vector<QPointF>& positions) {
+    sendMouse(surface, QEvent::MouseButtonPress, positions.front(), Qt::LeftButton, Qt::LeftButton);
+    for (std::size_t i = 1; i < positions.size(); ++i) {
+        sendMouse(surface, QEvent::MouseMove, positions[i], Qt::NoButton, Qt::LeftButton);
+    }
+    sendMouse(surface, QEvent::MouseButtonRelease, positions.back(), Qt::LeftButton, Qt::NoButton);
+}
+
+// One move from corner to corner of the canvas, which paints 70 cells: the path, the plotting,
+// the recording for undo, the history's entry at release and the repaint. The brush changes
+// between strokes, outside the timing, so that every stroke changes its cells.
+void strokeDiagonal(benchmark::State& state) {
+    LoadedWindow loaded;
+    Form1& window = loaded.window();
+    QWidget& surface = surfaceOf(window);
+    bool solid = false;
+    for (auto _ : state) {
+        stroke(surface, {{10, 10}, {317, 207}});
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        solid = !solid;
+        solid ? window.editor().Command1_Click() : window.editor().Command6_Click();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (!window.editor().canUndo()) {
+        state.SkipWithError("the strokes reached no edit");
+    }
+}
+
+bool filledWith(const LevelStore& store, int level, CellKind kind) {
+    for (int row = 0; row < LevelStore::kRows; ++row) {
+        for (int column = 0; column < LevelStore::kColumns; ++column) {
+            if (store.get(level, row, column) != kind) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Undo of a stroke that repainted every cell of the level shown, with the level's redraw and
+// repaint; the redo between undos is not timed.
+void undoFullLevel(benchmark::State& state) {
+    LoadedWindow loaded;
+    Form1& window = loaded.window();
+    std::vector<QPointF> rows;
+    for (int row = 0; row < LevelStore::kRows; ++row) {
+        const double y = LevelCanvas::kOrigin + LevelCanvas::kRowPitch * row;
+        rows.push_back({row % 2 == 0 ? 10.0 : 317.0, y});
+        rows.push_back({row % 2 == 0 ? 317.0 : 10.0, y});
+    }
+    window.editor().Command5_Click();
+    stroke(surfaceOf(window), rows);
+    QCoreApplication::processEvents();
+    if (!filledWith(window.editor().store(), window.editor().currentLevel(), kExplosive)) {
+        state.SkipWithError("the stroke did not fill the level");
+        return;
+    }
+    for (auto _ : state) {
+        window.editor().undo();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        window.editor().redo();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (window.editor().history().undoCount() != 1) {
+        state.SkipWithError("the fill was not one edit");
+    }
+}
+
 BENCHMARK(redrawFloor)->Name("redraw/floor")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(redrawLevel)->Name("redraw/drawLevel")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(changeLevel)
     ->Name("levelchange/VScroll1_Change")
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
+BENCHMARK(strokeDiagonal)->Name("stroke/diagonal")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(undoFullLevel)->Name("undo/fullLevel")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

@@ -87,4 +87,13 @@ BarStart cellBar(int row, int column) {
     return {kOrigin + kColumnPitch * column, kOrigin + kRowPitch * row};
 }
 
+bool withinOneCell(double x0, double y0, double x1, double y1) {
+    // In floating point, so that a far-off position cannot overflow an int.
+    const double rows = std::floor((y1 - kCellAreaOrigin) / kRowPitch) -
+                        std::floor((y0 - kCellAreaOrigin) / kRowPitch);
+    const double columns = std::floor((x1 - kCellAreaOrigin) / kColumnPitch) -
+                           std::floor((x0 - kCellAreaOrigin) / kColumnPitch);
+    return std::fabs(rows) <= 1 && std::fabs(columns) <= 1;
+}
+
 }  // namespace qlb::LevelCanvas

@@ -59,6 +59,7 @@ struct BarStart {
 struct Cell {
     int row;
     int column;
+    friend bool operator==(const Cell&, const Cell&) = default;
 };
 
 // The colour of a kind, or none for a value that is not one of the four kinds.
@@ -75,6 +76,9 @@ Cell pointerCell(double x, double y);
 // Where the bar painted under the pointer starts: the bar of pointerCell(x, y).
 BarStart pointerBar(double x, double y);
 BarStart cellBar(int row, int column);
+// Whether two pointer positions fall in the same cell area or in areas a row and a column apart
+// at most; false for any position that is not finite.
+bool withinOneCell(double x0, double y0, double x1, double y1);
 
 }  // namespace LevelCanvas
 

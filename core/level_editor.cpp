@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cell_path.h"
 #include "level_canvas.h"
 #include "level_file.h"
 #include "save_error.h"
@@ -37,6 +38,8 @@ void LevelEditor::Form_Activate() {
             LevelCanvas::drawCell(view_, store_, level, row, column);
         }
     };
+    history_.clear();
+    stroke_.restart(0);
     levelFile_ = loadLevels(store_, onCount, onCell);
     view_.setStatus("");
     currentLevel_ = 0;
@@ -64,28 +67,76 @@ void LevelEditor::Command3_Click() {
 }
 
 void LevelEditor::Form_MouseDown(std::int16_t, std::int16_t, double X, double Y) {
+    recordStroke();
     penDown_ = true;
+    pointerX_ = X;
+    pointerY_ = Y;
     drawthingy(X, Y);
 }
 
 void LevelEditor::Form_MouseMove(std::int16_t, std::int16_t, double X, double Y) {
+    if (penDown_) {
+        paintBetween(pointerX_, pointerY_, X, Y);
+        pointerX_ = X;
+        pointerY_ = Y;
+    }
     drawthingy(X, Y);
 }
 
 void LevelEditor::Form_MouseUp(std::int16_t, std::int16_t, double, double) {
     penDown_ = false;
+    recordStroke();
 }
 
 void LevelEditor::drawthingy(double X, double Y) {
     if (!(penDown_ && levelCount_ > 0 && LevelCanvas::kPaintingBounds.containsStrictly(X, Y))) {
         return;
     }
-    if (const auto colour = LevelCanvas::kindColour(view_, brushKind_)) {
-        const LevelCanvas::BarStart bar = LevelCanvas::pointerBar(X, Y);
+    paintCell(LevelCanvas::pointerCell(X, Y), LevelCanvas::kindColour(view_, brushKind_));
+}
+
+// Only the cells between the two positions' own cells: the press or move that brought the
+// pointer to the start painted its cell, and drawthingy paints the end's. A move that ends in
+// the same cell area as it starts or in a neighbouring one, diagonal neighbours included, paints
+// nothing between, even where it cuts the corner of a third cell, so that a stroke of small
+// moves paints one cell a move as it always has.
+void LevelEditor::paintBetween(double fromX, double fromY, double toX, double toY) {
+    if (levelCount_ <= 0 || LevelCanvas::withinOneCell(fromX, fromY, toX, toY)) {
+        return;
+    }
+    const CellPath path(fromX, fromY, toX, toY);
+    std::span<const LevelCanvas::Cell> cells = path.cells();
+    if (!cells.empty() && LevelCanvas::kPaintingBounds.containsStrictly(fromX, fromY)) {
+        cells = cells.subspan(1);
+    }
+    if (!cells.empty() && LevelCanvas::kPaintingBounds.containsStrictly(toX, toY)) {
+        cells = cells.first(cells.size() - 1);
+    }
+    if (cells.empty()) {
+        return;
+    }
+    const auto colour = LevelCanvas::kindColour(view_, brushKind_);
+    for (const LevelCanvas::Cell cell : cells) {
+        paintCell(cell, colour);
+    }
+}
+
+void LevelEditor::paintCell(LevelCanvas::Cell cell, const std::optional<Colour>& colour) {
+    if (colour) {
+        const LevelCanvas::BarStart bar = LevelCanvas::cellBar(cell.row, cell.column);
         LevelCanvas::drawCellBar(view_, bar.x0, bar.y, *colour);
     }
-    const LevelCanvas::Cell cell = LevelCanvas::pointerCell(X, Y);
+    if (stroke_.level() != currentLevel_) {
+        recordStroke();
+    }
+    stroke_.paint(cell.row, cell.column, store_.get(currentLevel_, cell.row, cell.column),
+                  brushKind_);
     store_.set(currentLevel_, cell.row, cell.column, brushKind_);
+}
+
+void LevelEditor::recordStroke() {
+    history_.record(EditKind::Stroke, stroke_.level(), stroke_.cells());
+    stroke_.restart(currentLevel_);
 }
 
 void LevelEditor::VScroll1_Change() {
@@ -100,37 +151,66 @@ void LevelEditor::VScroll1_Change() {
     view_.focusSolidButton();
 }
 
+void LevelEditor::show(int level) {
+    const auto position = static_cast<std::int16_t>(level + 1);
+    const std::int16_t before = view_.selectorValue();
+    // Lowering the maximum below the position moves it, which redraws.
+    view_.setSelectorMax(selectorMaxForCount());
+    const std::int16_t now = view_.selectorValue();
+    if (now != position) {
+        view_.setSelectorValue(position);
+    } else if (now == before) {
+        VScroll1_Change();
+    }
+}
+
 void LevelEditor::Command4_Click() {
     if (levelCount_ >= kMaxCountByNew) {
         view_.showMessage(tooManyLevelsMessage());
         return;
     }
+    recordStroke();
     // A new level goes at the end, whichever level is current.
-    const std::int16_t newLevel = levelCount_;
-    levelCount_ += 1;
-    store_.clearLevel(newLevel);
-    view_.setSelectorMax(selectorMaxForCount());
-    if (view_.selectorValue() == newLevel + 1) {
-        VScroll1_Change();  // the first level after none: the position stays at 1
-    } else {
-        view_.setSelectorValue(static_cast<std::int16_t>(newLevel + 1));
-    }
+    recordLevel(EditKind::New, levelCount_);
+    addLevel(levelCount_);
 }
 
 void LevelEditor::Command7_Click() {
     if (levelCount_ <= 0) {
         return;
     }
-    const std::int16_t deleted = currentLevel_;
-    levelCount_ -= 1;
-    store_.shiftDown(deleted, levelCount_);
-    // Lowering the maximum below the position of a deleted last level moves it down a step.
-    view_.setSelectorMax(selectorMaxForCount());
-    if (deleted == 0) {
-        VScroll1_Change();  // the position stays at 1, now showing the old second level
-    } else {
-        view_.setSelectorValue(deleted);
+    recordStroke();
+    recordLevel(EditKind::Delete, currentLevel_);
+    removeLevel(currentLevel_);
+}
+
+// New keeps what the slot held from before, which only an earlier Delete can have left there, so
+// that undoing every edit gives back the store exactly as it was.
+void LevelEditor::recordLevel(EditKind kind, int level) {
+    std::vector<CellChange> cells;
+    for (int row = 0; row < LevelStore::kRows; ++row) {
+        for (int column = 0; column < LevelStore::kColumns; ++column) {
+            const CellKind value = store_.get(level, row, column);
+            if (value != kEmpty) {
+                cells.push_back({static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(column),
+                                 value, kEmpty});
+            }
+        }
     }
+    history_.record(kind, level, cells);
+}
+
+void LevelEditor::addLevel(int level) {
+    store_.clearLevel(level);
+    levelCount_ += 1;
+    show(level);
+}
+
+// Shows the level before the removed one, or the new first level when the first goes.
+void LevelEditor::removeLevel(int level) {
+    levelCount_ -= 1;
+    store_.shiftDown(level, levelCount_);
+    show(std::max(level - 1, 0));
 }
 
 bool LevelEditor::mayOverwrite() {
@@ -156,6 +236,67 @@ void LevelEditor::Command2_Click() {
         throw;
     }
     view_.setStatus("");
+}
+
+void LevelEditor::undo() {
+    penDown_ = false;
+    recordStroke();
+    if (const auto step = history_.undo()) {
+        revert(*step);
+    }
+}
+
+void LevelEditor::redo() {
+    penDown_ = false;
+    recordStroke();
+    if (const auto step = history_.redo()) {
+        reapply(*step);
+    }
+}
+
+void LevelEditor::revert(const EditStep& step) {
+    const auto restoreCells = [&] {
+        store_.clearLevel(step.level);
+        for (const CellChange& cell : step.cells) {
+            store_.set(step.level, cell.row, cell.column, cell.before);
+        }
+    };
+    switch (step.kind) {
+        case EditKind::Stroke:
+            for (const CellChange& cell : step.cells) {
+                store_.set(step.level, cell.row, cell.column, cell.before);
+            }
+            show(step.level);
+            break;
+        case EditKind::New:
+            levelCount_ -= 1;
+            restoreCells();
+            show(std::max(step.level - 1, 0));
+            break;
+        case EditKind::Delete:
+            store_.shiftUp(step.level, levelCount_);
+            restoreCells();
+            levelCount_ += 1;
+            show(step.level);
+            break;
+    }
+}
+
+void LevelEditor::reapply(const EditStep& step) {
+    switch (step.kind) {
+        case EditKind::Stroke:
+            for (const CellChange& cell : step.cells) {
+                store_.set(step.level, cell.row, cell.column, cell.after);
+            }
+            show(step.level);
+            break;
+        case EditKind::New:
+            addLevel(step.level);
+            break;
+        case EditKind::Delete:
+            removeLevel(step.level);
+            break;
+    }
 }
 
 }  // namespace qlb

@@ -4,15 +4,23 @@
 #include <optional>
 #include <string>
 
+#include "edit_history.h"
+#include "edit_step.h"
 #include "editor_view.h"
 #include "file_identity.h"
+#include "level_canvas.h"
 #include "level_store.h"
+#include "stroke_record.h"
 
 namespace qlb {
 
 // The whole behaviour of the editor, one handler per window event, acting on the window only
 // through its EditorView. While no level is in use (levelCount() == 0) the selector stands at
 // 1 of 1, painting and Delete do nothing, and New makes the first level.
+//
+// Every stroke (press to release), New and Delete is an edit that undo() takes back and redo()
+// does again, showing the level it changes. A stroke that goes on after the level shown changed
+// counts as one edit on each level.
 class LevelEditor {
   public:
     // New adds levels until the count reaches this, then refuses with tooManyLevelsMessage().
@@ -31,7 +39,9 @@ class LevelEditor {
     void Command6_Click();  // "Strong"
     void Command3_Click();  // "Empty"
 
-    // Button and Shift are which mouse buttons and modifier keys; painting ignores them.
+    // Button and Shift are which mouse buttons and modifier keys; painting ignores them. While
+    // the pen is down, a move paints every cell on the straight way from the last position to
+    // the new one (see paintBetween), then the new position's cell.
     void Form_MouseDown(std::int16_t Button, std::int16_t Shift, double X, double Y);
     void Form_MouseMove(std::int16_t Button, std::int16_t Shift, double X, double Y);
     void Form_MouseUp(std::int16_t Button, std::int16_t Shift, double X, double Y);
@@ -43,23 +53,42 @@ class LevelEditor {
     void Command7_Click();  // "Delete"
     void Command2_Click();  // "Save"
 
+    // Both lift the pen first: a stroke in progress ends there, and is the first edit undone.
+    void undo();
+    void redo();
+    bool canUndo() const { return history_.canUndo() || stroke_.changedAny(); }
+    bool canRedo() const { return history_.canRedo(); }
+
     const LevelStore& store() const { return store_; }
     std::int16_t levelCount() const { return levelCount_; }
     std::int16_t currentLevel() const { return currentLevel_; }
     CellKind brushKind() const { return brushKind_; }
     bool penDown() const { return penDown_; }
+    const EditHistory& history() const { return history_; }
 
     static std::string tooManyLevelsMessage();
     static std::string changedOnDiskQuestion();
 
   private:
     void drawthingy(double X, double Y);
+    void paintBetween(double fromX, double fromY, double toX, double toY);
+    void paintCell(LevelCanvas::Cell cell, const std::optional<Colour>& colour);
     void chooseBrush(CellKind kind, const char* caption);
     // The selector's maximum for the levels in use; never below its minimum 1.
     std::int16_t selectorMaxForCount() const;
     // Whether Save may replace what is at the level file's name now: yes when it is the file
     // read or last saved here, or nothing is there; otherwise the user decides.
     bool mayOverwrite();
+    // Moves the selector to level through the view, redrawing it even if it was shown.
+    void show(int level);
+
+    // Hands the stroke painted so far to the history, which keeps it if it changed a cell.
+    void recordStroke();
+    void recordLevel(EditKind kind, int level);
+    void addLevel(int level);
+    void removeLevel(int level);
+    void revert(const EditStep& step);
+    void reapply(const EditStep& step);
 
     EditorView& view_;
     LevelStore store_;
@@ -68,6 +97,11 @@ class LevelEditor {
     CellKind brushKind_ = kEmpty;
     bool penDown_ = false;
     std::optional<FileIdentity> levelFile_;  // as read or last saved here
+    // Where the pointer was at the last press or move, for the next move to paint from.
+    double pointerX_ = 0;
+    double pointerY_ = 0;
+    StrokeRecord stroke_;
+    EditHistory history_;
 };
 
 }  // namespace qlb

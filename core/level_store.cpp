@@ -42,4 +42,14 @@ void LevelStore::shiftDown(int from, int count) {
     }
 }
 
+void LevelStore::shiftUp(int from, int count) {
+    for (int level = count; level > from; --level) {
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                set(level, row, column, get(level - 1, row, column));
+            }
+        }
+    }
+}
+
 }  // namespace qlb

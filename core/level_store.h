@@ -35,6 +35,9 @@ class LevelStore {
     void clearLevel(int level);
     // Copies the used area of level L + 1 into level L for L = from … count − 1.
     void shiftDown(int from, int count);
+    // Copies the used area of level L − 1 into level L for L = count … from + 1, the other way
+    // round from shiftDown(from, count): level `from` keeps its cells, to be overwritten.
+    void shiftUp(int from, int count);
 
   private:
     // Inline because loading and drawing come here once for every cell.

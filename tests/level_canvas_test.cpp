@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 
 #include "recording_view.h"
@@ -95,5 +96,24 @@ INSTANTIATE_TEST_SUITE_P(
                     Mapping{25, 14, 1, 1, 20, 15}, Mapping{18, 13, 0, 0, 10, 10},
                     Mapping{29, 19, 2, 2, 30, 20}, Mapping{317, 207, 39, 30, 310, 205},
                     Mapping{9.5, 9.5, 0, 0, 10, 10}));
+
+TEST(LevelCanvas, WithinOneCellComparesCellAreasAnywhere) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Pair {
+        double x0, y0, x1, y1;
+        bool within;
+    };
+    for (const Pair& p :
+         {Pair{10, 10, 18.9, 13.9, true}, Pair{18.9, 13.9, 19, 14, true},
+          Pair{10, 10, 28.9, 18.9, true}, Pair{10, 10, 29, 12, false}, Pair{10, 10, 12, 19, false},
+          Pair{-0.5, 8, 9, 9, true}, Pair{-2, 100, 10, 100, false}, Pair{300, 100, 320, 100, false},
+          Pair{nan, 100, 100, 100, false}, Pair{100, 100, 100, inf, false},
+          Pair{inf, 100, inf, 100, false}, Pair{-1e300, 100, 100, 100, false}}) {
+        EXPECT_EQ(LevelCanvas::withinOneCell(p.x0, p.y0, p.x1, p.y1), p.within)
+            << p.x0 << ", " << p.y0 << " to " << p.x1 << ", " << p.y1;
+        EXPECT_EQ(LevelCanvas::withinOneCell(p.x1, p.y1, p.x0, p.y0), p.within);
+    }
+}
 
 }  // namespace

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "editor_fixture.h"
 #include "file_bytes.h"
 #include "level_canvas.h"
+#include "level_file.h"
 #include "level_text.h"
 #include "load_failure.h"
 #include "recording_view.h"
 #include "save_error.h"
-#include "temporary_folder.h"
 
 using namespace qlb;
 
@@ -28,71 +29,7 @@ constexpr Colour kYellow{255, 255, 0};
 constexpr Colour kCyan{0, 255, 255};
 constexpr CellKind kForeign = 7;
 
-// Levels whose top-left cell tells them apart: level L holds L + 1 there (level 2 a Strong).
-LevelStore numberedLevels(int count) {
-    LevelStore store;
-    for (int level = 0; level < count; ++level) {
-        store.set(level, 0, 0, static_cast<CellKind>(level + 1));
-        store.set(level, 5, 5, kSolid);
-    }
-    return store;
-}
-
-// The points a full redraw of one level of store plots.
-std::vector<Point> levelPoints(const LevelStore& store, int level) {
-    RecordingView view;
-    LevelCanvas::drawLevel(view, store, level);
-    return view.points;
-}
-
-std::vector<Point> noLevelPoints() {
-    RecordingView view;
-    LevelCanvas::drawNoLevel(view);
-    return view.points;
-}
-
-std::vector<Point> barPoints(double x0, double y, Colour colour) {
-    std::vector<Point> points;
-    for (int i = 0; i < 6; ++i) {
-        points.push_back({x0 + i, y, colour});
-    }
-    return points;
-}
-
-class Editor : public testing::Test {
-  protected:
-    Editor() { view.attach(editor); }
-
-    ~Editor() override { EXPECT_EQ(view.pointsOutsideFrame, 0); }
-
-    void writeLevels(const LevelStore& store, std::int16_t count) {
-        writeFileBytes("levels.qdl", formatLevels(store, count));
-    }
-
-    // Starts the editor on count levels of store, then forgets what start-up recorded.
-    void start(const LevelStore& store, std::int16_t count) {
-        writeLevels(store, count);
-        editor.Form_Activate();
-        view.forget();
-    }
-
-    // Starts on count numbered levels with level `current` shown.
-    void startAt(int count, int current) {
-        start(numberedLevels(count), static_cast<std::int16_t>(count));
-        view.userMovesSelector(static_cast<std::int16_t>(current + 1));
-        view.forget();
-    }
-
-    void expectSelector(int value, int max) {
-        EXPECT_EQ(view.selectorValue(), value);
-        EXPECT_EQ(view.selectorMax(), max);
-        EXPECT_EQ(view.selectorMin(), 1);
-    }
-
-    TemporaryFolder folder;
-    RecordingView view;
-    LevelEditor editor{view};
-};
+using Editor = EditorFixture;
 
 TEST_F(Editor, StartUpSetsUpTheSelectorThenDrawsLevelZeroAsItIsRead) {
     LevelStore levels = numberedLevels(3);
@@ -240,11 +177,16 @@ TEST_F(Editor, StrokesPaintFromPressToReleaseOnly) {
     editor.Form_MouseMove(1, 0, 400, 12);  // outside the window
     editor.Form_MouseMove(1, 0, 32, 17);
     editor.Form_MouseUp(1, 0, 32, 17);
-    editor.Form_MouseMove(0, 0, 52, 17);
-    EXPECT_EQ(view.points.size(), 3u * 6u);
-    EXPECT_EQ(editor.store().get(0, 0, 0), kSolid);
-    EXPECT_EQ(editor.store().get(0, 1, 2), kSolid);
-    EXPECT_EQ(editor.store().get(0, 1, 4), kEmpty);
+    editor.Form_MouseMove(0, 0, 52, 40);
+    LevelStore painted;
+    for (int column = 0; column < LevelStore::kColumns; ++column) {
+        painted.set(0, 0, column, kSolid);
+    }
+    for (int column = 2; column <= 24; ++column) {
+        painted.set(0, 1, column, kSolid);
+    }
+    EXPECT_EQ(formatLevels(editor.store(), 1), formatLevels(painted, 1));
+    EXPECT_EQ(view.points.size(), (2u + 30u + 30u) * 6u);
     EXPECT_FALSE(editor.penDown());
 }
 

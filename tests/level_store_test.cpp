@@ -129,4 +129,23 @@ TEST(LevelStore, ShiftDownIntoTheLastSlotReadsNoSlotBeyondIt) {
     EXPECT_THROW(store.shiftDown(20, 21), std::out_of_range);
 }
 
+TEST(LevelStore, ShiftUpUndoesShiftDownOverTheLevelsInUse) {
+    LevelStore store;
+    for (int level = 0; level <= 5; ++level) {
+        fillLevel(store, level, static_cast<CellKind>(10 + level));
+    }
+    store.shiftDown(2, 5);
+    store.shiftUp(2, 5);
+    for (int level = 0; level <= 5; ++level) {
+        EXPECT_TRUE(levelHolds(store, level, static_cast<CellKind>(10 + (level == 2 ? 3 : level))))
+            << level;
+    }
+    store.set(20, 40, 31, 99);
+    fillLevel(store, 19, 7);
+    store.shiftUp(19, 20);
+    EXPECT_TRUE(levelHolds(store, 20, 7));
+    EXPECT_EQ(store.get(20, 40, 31), 99);
+    EXPECT_THROW(store.shiftUp(20, 21), std::out_of_range);
+}
+
 }  // namespace

@@ -49,9 +49,11 @@ enum class Action {
     Selector,
     New,
     Delete,
-    Save
+    Save,
+    Undo,
+    Redo
 };
-constexpr int kActions = static_cast<int>(Action::Save) + 1;
+constexpr int kActions = static_cast<int>(Action::Redo) + 1;
 
 double pointerValue(FuzzedDataProvider& input) {
     switch (input.ConsumeIntegralInRange(0, 4)) {
@@ -103,28 +105,37 @@ void checkInvariants(const LevelEditor& editor, RecordingView& view) {
 }
 
 // Saves, after another program may have written levels.qdl, with the user's answer to the
-// question that this brings.
-void saveAndCheck(LevelEditor& editor, RecordingView& view, FuzzedDataProvider& input) {
-    const bool changedOutside = input.ConsumeBool();
-    view.overwriteAnswer = input.ConsumeBool();
-    const std::string outside = "0\r\n";
-    if (changedOutside) {
+// question that this brings. changedOnDisk says whether levels.qdl is no longer what the editor
+// read or last saved.
+void saveAndCheck(LevelEditor& editor, RecordingView& view, FuzzedDataProvider& input,
+                  bool& changedOnDisk) {
+    if (input.ConsumeBool()) {
+        // Another size than the file's: a rewrite of the same size within one tick of the file
+        // system's clock looks like no change.
+        std::string outside = "changed outside\r\n";
+        if (readFileBytes("levels.qdl").size() == outside.size()) {
+            outside += "\r\n";
+        }
         writeFileBytes("levels.qdl", outside);
+        changedOnDisk = true;
     }
+    view.overwriteAnswer = input.ConsumeBool();
+    const std::string onDisk = readFileBytes("levels.qdl");
     const std::string cellsBefore = formatLevels(editor.store(), LevelStore::kLevelSlots);
     const std::size_t questionsBefore = view.questions.size();
     editor.Command2_Click();
-    require(view.questions.size() == questionsBefore + (changedOutside ? 1 : 0),
+    require(view.questions.size() == questionsBefore + (changedOnDisk ? 1 : 0),
             "Save asks exactly when the file changed on disk");
-    const bool saved = !changedOutside || view.overwriteAnswer;
+    const bool saved = !changedOnDisk || view.overwriteAnswer;
     require(readFileBytes("levels.qdl") ==
-                (saved ? formatLevels(editor.store(), editor.levelCount()) : outside),
+                (saved ? formatLevels(editor.store(), editor.levelCount()) : onDisk),
             "Save writes every level in use, unless the user said No");
     require(formatLevels(editor.store(), LevelStore::kLevelSlots) == cellsBefore,
             "Save changes no cell");
     require(std::distance(std::filesystem::directory_iterator("."),
                           std::filesystem::directory_iterator()) == 1,
             "Save leaves no temporary file");
+    changedOnDisk = !saved;
 }
 
 void press(LevelEditor& editor, Action action, double x, double y) {
@@ -154,7 +165,13 @@ void pointerStep(LevelEditor& editor, RecordingView& view, Action action,
             "a non-finite pointer position records nothing");
 }
 
-void step(LevelEditor& editor, RecordingView& view, FuzzedDataProvider& input, int& saves) {
+// What the saves of one input have left behind.
+struct Saving {
+    int saves = 0;
+    bool changedOnDisk = false;
+};
+
+void step(LevelEditor& editor, RecordingView& view, FuzzedDataProvider& input, Saving& saving) {
     const auto action = static_cast<Action>(input.ConsumeIntegralInRange(0, kActions - 1));
     switch (action) {
         case Action::Solid:
@@ -184,11 +201,50 @@ void step(LevelEditor& editor, RecordingView& view, FuzzedDataProvider& input, i
             editor.Command7_Click();
             break;
         case Action::Save:
-            if (saves++ < kMostSavesPerInput) {
-                saveAndCheck(editor, view, input);
+            if (saving.saves++ < kMostSavesPerInput) {
+                saveAndCheck(editor, view, input, saving.changedOnDisk);
             }
             break;
+        case Action::Undo:
+            editor.undo();
+            break;
+        case Action::Redo:
+            editor.redo();
+            break;
     }
+}
+
+// Every slot, in use or not, as undo must give back even what an unused slot held.
+struct Levels {
+    LevelStore store;
+    std::int16_t count;
+
+    explicit Levels(const LevelEditor& editor)
+        : store(editor.store()), count(editor.levelCount()) {}
+    bool sameAs(const LevelEditor& editor) const {
+        return count == editor.levelCount() && sameCells(store, editor.store());
+    }
+};
+
+// Undoes every edit, then redoes as many, checking the rules after each.
+void undoAndRedoEverything(LevelEditor& editor, RecordingView& view, const Levels& loaded) {
+    const Levels edited(editor);
+    std::size_t undone = 0;
+    while (editor.canUndo()) {
+        editor.undo();
+        checkInvariants(editor, view);
+        ++undone;
+    }
+    if (editor.history().forgottenCount() == 0) {
+        require(loaded.sameAs(editor), "undoing every edit gives back the levels as loaded");
+    }
+    for (std::size_t redone = 0; redone < undone; ++redone) {
+        require(editor.canRedo(), "every edit undone can be redone");
+        editor.redo();
+        checkInvariants(editor, view);
+    }
+    require(edited.sameAs(editor),
+            "redoing every edit undone gives back the levels as they were before the undoing");
 }
 
 }  // namespace
@@ -200,14 +256,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RecordingView view;
     LevelEditor editor(view);
     view.attach(editor);
-    int saves = 0;
+    Saving saving;
     try {
         editor.Form_Activate();
         checkInvariants(editor, view);
+        const Levels loaded(editor);
         while (input.remaining_bytes() > 0) {
-            step(editor, view, input, saves);
+            step(editor, view, input, saving);
             checkInvariants(editor, view);
         }
+        undoAndRedoEverything(editor, view, loaded);
     } catch (const std::exception& failure) {
         require(false, std::string("a handler failed: ") + failure.what());
     }

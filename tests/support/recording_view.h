@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ class RecordingView : public EditorView {
         double y;
         Colour colour;
         friend bool operator==(const Point&, const Point&) = default;
+        friend std::ostream& operator<<(std::ostream& out, const Point& p) {
+            return out << "(" << p.x << ", " << p.y << " in " << int(p.colour.red) << ","
+                       << int(p.colour.green) << "," << int(p.colour.blue) << ")";
+        }
     };
     // A call other than plotPoint, with the number of points plotted before it.
     struct Call {

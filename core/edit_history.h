@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "cell_change.h"
+#include "edit_step.h"
+
+namespace qlb {
+
+// The edits that can be undone and redone, oldest first. It keeps what each edit changed, never
+// copies of the store, and keeps the recorded edits within a budget of bytes: past it, it forgets
+// the oldest edits down to seven eighths of the budget, so that moving what is left happens
+// once in many edits. The newest edit is kept whatever its size.
+class EditHistory {
+  public:
+    // 1 MiB: about 170,000 changed cells, some 140 strokes that each repaint a whole level or
+    // 75,000 single-cell strokes. Spare vector capacity can take the memory held to twice this.
+    static constexpr std::size_t kDefaultBudget = std::size_t{1} << 20;
+
+    explicit EditHistory(std::size_t budgetBytes = kDefaultBudget) : budget_(budgetBytes) {}
+
+    // Records an edit that has just been done, and drops what could have been redone. Cells
+    // whose value did not change are left out, and a stroke that changed none is no edit.
+    void record(EditKind kind, int level, std::span<const CellChange> cells);
+
+    // The edit to undo, which then counts as undone; none when nothing is left to undo.
+    std::optional<EditStep> undo();
+    // The edit undone last, which then counts as done again; none when nothing is undone.
+    std::optional<EditStep> redo();
+
+    bool canUndo() const { return done_ > 0; }
+    bool canRedo() const { return done_ < steps_.size(); }
+    std::size_t undoCount() const { return done_; }
+    std::size_t redoCount() const { return steps_.size() - done_; }
+    // How many of the oldest edits were dropped to stay within the budget.
+    std::size_t forgottenCount() const { return forgotten_; }
+
+    void clear();
+
+    // The bytes of the recorded edits, which the budget limits.
+    std::size_t recordedBytes() const;
+    // The bytes the history holds on the heap, spare capacity included.
+    std::size_t heldBytes() const;
+
+  private:
+    struct Step {
+        EditKind kind;
+        std::int16_t level;
+        std::uint32_t cellCount;
+    };
+
+    void keepWithinBudget();
+
+    std::vector<Step> steps_;
+    // The cells of every step, step after step.
+    std::vector<CellChange> cells_;
+    // steps_[0, done_) are done and the rest undone; the done steps own cells_[0, doneCells_).
+    std::size_t done_ = 0;
+    std::size_t doneCells_ = 0;
+    std::size_t forgotten_ = 0;
+    std::size_t budget_;
+};
+
+}  // namespace qlb

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "level_editor.h"
+#include "level_store.h"
+#include "recording_view.h"
+#include "temporary_folder.h"
+
+namespace qlb {
+
+// Levels whose top-left cell tells them apart: level L holds L + 1 there (level 2 a Strong).
+LevelStore numberedLevels(int count);
+
+// The points a full redraw of one level of store plots.
+std::vector<RecordingView::Point> levelPoints(const LevelStore& store, int level);
+std::vector<RecordingView::Point> noLevelPoints();
+std::vector<RecordingView::Point> barPoints(double x0, double y, Colour colour);
+
+// An editor on a recording view, in a folder of its own, whose points must all stay inside the
+// canvas's frame.
+class EditorFixture : public testing::Test {
+  protected:
+    EditorFixture() { view.attach(editor); }
+    ~EditorFixture() override { EXPECT_EQ(view.pointsOutsideFrame, 0); }
+
+    void writeLevels(const LevelStore& store, std::int16_t count);
+    // Starts the editor on count levels of store, then forgets what start-up recorded.
+    void start(const LevelStore& store, std::int16_t count);
+    // Starts on count numbered levels with level `current` shown.
+    void startAt(int count, int current);
+    void expectSelector(int value, int max);
+
+    TemporaryFolder folder;
+    RecordingView view;
+    LevelEditor editor{view};
+};
+
+}  // namespace qlb

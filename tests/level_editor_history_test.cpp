@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "editor_fixture.h"
+#include "file_bytes.h"
+#include "level_editor.h"
+#include "level_text.h"
+
+using namespace qlb;
+
+namespace {
+
+// Every slot, in use or not, so that a slot left different by undo shows.
+std::string allSlots(const LevelStore& store) {
+    return formatLevels(store, LevelStore::kLevelSlots);
+}
+
+class History : public EditorFixture {
+  protected:
+    void stroke(double x0, double y0, double x1, double y1) {
+        editor.Form_MouseDown(1, 0, x0, y0);
+        editor.Form_MouseMove(1, 0, x1, y1);
+        editor.Form_MouseUp(1, 0, x1, y1);
+    }
+
+    // The selector stands on level, which is drawn exactly once as the store now holds it.
+    void expectShown(int level) {
+        EXPECT_EQ(editor.currentLevel(), level);
+        expectSelector(level + 1, std::max<int>(editor.levelCount(), 1));
+        EXPECT_EQ(view.points,
+                  editor.levelCount() > 0 ? levelPoints(editor.store(), level) : noLevelPoints());
+        EXPECT_EQ(view.status, "");
+        view.forget();
+    }
+};
+
+enum class Edit { Stroke, New, Delete };
+
+struct Case {
+    const char* name;
+    int count, current;
+    Edit edit;
+    int undoShows, redoShows;
+    int selectedBetween = -1;  // where the user moves between the edit and its undo
+    friend std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
+};
+
+class UndoRedo : public History, public testing::WithParamInterface<Case> {};
+
+TEST_P(UndoRedo, GiveBackTheStateBeforeAndAfterAndShowTheLevel) {
+    const Case c = GetParam();
+    startAt(c.count, c.current);
+    const std::string before = allSlots(editor.store());
+    switch (c.edit) {
+        case Edit::Stroke:
+            stroke(12, 12, 300, 200);
+            break;
+        case Edit::New:
+            editor.Command4_Click();
+            break;
+        case Edit::Delete:
+            editor.Command7_Click();
+            break;
+    }
+    const std::string after = allSlots(editor.store());
+    const std::int16_t countAfter = editor.levelCount();
+    if (c.selectedBetween >= 0) {
+        view.userMovesSelector(static_cast<std::int16_t>(c.selectedBetween + 1));
+    }
+    view.forget();
+
+    ASSERT_TRUE(editor.canUndo());
+    editor.undo();
+    EXPECT_EQ(allSlots(editor.store()), before);
+    EXPECT_EQ(editor.levelCount(), c.count);
+    expectShown(c.undoShows);
+    EXPECT_FALSE(editor.canUndo());
+
+    ASSERT_TRUE(editor.canRedo());
+    editor.redo();
+    EXPECT_EQ(allSlots(editor.store()), after);
+    EXPECT_EQ(editor.levelCount(), countAfter);
+    expectShown(c.redoShows);
+    EXPECT_FALSE(editor.canRedo());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UndoRedo,
+                         testing::Values(Case{"StrokeOnTheLevelShown", 4, 2, Edit::Stroke, 2, 2},
+                                         Case{"StrokeOnAnotherLevel", 4, 2, Edit::Stroke, 2, 2, 0},
+                                         Case{"NewAfterTheLast", 3, 1, Edit::New, 2, 3},
+                                         Case{"NewShownFromTheFirst", 3, 1, Edit::New, 2, 3, 0},
+                                         Case{"NewFromNoLevel", 0, 0, Edit::New, 0, 0},
+                                         Case{"NewOfTheTwentieth", 19, 4, Edit::New, 18, 19},
+                                         Case{"DeleteInTheMiddle", 6, 3, Edit::Delete, 3, 2},
+                                         Case{"DeleteTheFirst", 3, 0, Edit::Delete, 0, 0},
+                                         Case{"DeleteTheLast", 6, 5, Edit::Delete, 5, 4},
+                                         Case{"DeleteTheOnlyLevel", 1, 0, Edit::Delete, 0, 0},
+                                         Case{"DeleteOfTwentyOne", 21, 20, Edit::Delete, 20, 19,
+                                              0}),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+TEST_F(History, UndoingEverythingGivesBackTheLevelsAsLoadedAndRedoingEverythingTheEdits) {
+    startAt(3, 2);
+    editor.Command7_Click();
+    editor.Command4_Click();
+    const std::string loaded = formatLevels(numberedLevels(3), LevelStore::kLevelSlots);
+    stroke(100, 12, 12, 200);
+    editor.Command4_Click();
+    stroke(300, 12, 12, 200);
+    view.userMovesSelector(1);
+    editor.Command7_Click();
+    editor.Command6_Click();
+    stroke(12, 12, 300, 12);
+    const std::string edited = allSlots(editor.store());
+    const std::int16_t count = editor.levelCount();
+
+    while (editor.canUndo()) {
+        editor.undo();
+    }
+    EXPECT_EQ(allSlots(editor.store()), loaded);
+    EXPECT_EQ(editor.levelCount(), 3);
+    view.forget();
+    editor.undo();
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_TRUE(view.points.empty());
+
+    while (editor.canRedo()) {
+        editor.redo();
+    }
+    EXPECT_EQ(allSlots(editor.store()), edited);
+    EXPECT_EQ(editor.levelCount(), count);
+    view.forget();
+    editor.redo();
+    EXPECT_TRUE(view.calls.empty());
+}
+
+TEST_F(History, ANewEditDropsWhatCouldHaveBeenRedone) {
+    start(LevelStore(), 1);
+    stroke(12, 12, 12, 12);
+    stroke(22, 12, 22, 12);
+    editor.undo();
+    stroke(32, 12, 32, 12);
+    EXPECT_FALSE(editor.canRedo());
+    editor.redo();
+    EXPECT_EQ(editor.store().get(0, 0, 1), kEmpty);
+    editor.undo();
+    EXPECT_EQ(editor.store().get(0, 0, 2), kEmpty);
+    editor.undo();
+    EXPECT_EQ(editor.store().get(0, 0, 0), kEmpty);
+    EXPECT_FALSE(editor.canUndo());
+}
+
+TEST_F(History, AStrokeUndoneAtOnceWhateverItPaintedOverAndHowOften) {
+    LevelStore levels;
+    levels.set(0, 0, 3, 7);
+    levels.set(0, 0, 4, kStrong);
+    start(levels, 1);
+    editor.Form_MouseDown(1, 0, 12, 12);
+    editor.Form_MouseMove(1, 0, 60, 12);
+    editor.Command5_Click();
+    editor.Form_MouseMove(1, 0, 12, 12);
+    editor.Command3_Click();
+    editor.Form_MouseMove(1, 0, 45, 12);
+    editor.Form_MouseUp(1, 0, 45, 12);
+    LevelStore painted = levels;
+    const CellKind row[] = {kExplosive, kEmpty, kEmpty, kEmpty, kExplosive, kSolid};
+    for (int column = 0; column < 6; ++column) {
+        painted.set(0, 0, column, row[column]);
+    }
+    EXPECT_EQ(formatLevels(editor.store(), 1), formatLevels(painted, 1));
+    editor.undo();
+    EXPECT_EQ(formatLevels(editor.store(), 1), formatLevels(levels, 1));
+    EXPECT_FALSE(editor.canUndo());
+    editor.redo();
+    EXPECT_EQ(formatLevels(editor.store(), 1), formatLevels(painted, 1));
+}
+
+TEST_F(History, AStrokeThatChangesNoCellIsNoEdit) {
+    LevelStore levels;
+    levels.set(0, 0, 0, kSolid);
+    start(levels, 1);
+    stroke(12, 12, 12, 12);
+    stroke(-50, -50, 0, 0);
+    EXPECT_FALSE(editor.canUndo());
+    stroke(22, 12, 22, 12);
+    editor.undo();
+    stroke(12, 12, 12, 12);
+    EXPECT_TRUE(editor.canRedo());
+}
+
+TEST_F(History, BrushesLevelChangesSavesAndStartUpAreNoEdits) {
+    startAt(3, 0);
+    editor.Command5_Click();
+    view.userMovesSelector(3);
+    editor.Command2_Click();
+    EXPECT_FALSE(editor.canUndo());
+
+    stroke(12, 12, 12, 12);
+    editor.Form_Activate();
+    EXPECT_FALSE(editor.canUndo());
+}
+
+TEST_F(History, UndoDuringAStrokeEndsItAndTakesItBack) {
+    startAt(2, 1);
+    const std::string before = allSlots(editor.store());
+    editor.Form_MouseDown(1, 0, 12, 12);
+    editor.Form_MouseMove(1, 0, 200, 12);
+    EXPECT_TRUE(editor.canUndo());
+    view.forget();
+    editor.undo();
+    EXPECT_FALSE(editor.penDown());
+    EXPECT_EQ(allSlots(editor.store()), before);
+    expectShown(1);
+    editor.Form_MouseMove(1, 0, 200, 100);
+    EXPECT_TRUE(view.points.empty());
+    editor.redo();
+    EXPECT_EQ(editor.store().get(1, 0, 19), kSolid);
+    EXPECT_EQ(editor.store().get(1, 18, 19), kEmpty);
+}
+
+TEST_F(History, RedoDuringAStrokeEndsItAndKeepsIt) {
+    start(LevelStore(), 1);
+    stroke(12, 12, 12, 12);
+    editor.undo();
+    editor.Form_MouseDown(1, 0, 100, 100);
+    editor.redo();
+    EXPECT_FALSE(editor.penDown());
+    EXPECT_EQ(editor.store().get(0, 18, 9), kSolid);
+    EXPECT_EQ(editor.store().get(0, 0, 0), kEmpty);
+    EXPECT_FALSE(editor.canRedo());
+    editor.undo();
+    EXPECT_EQ(editor.store().get(0, 18, 9), kEmpty);
+}
+
+TEST_F(History, AStrokeGoingOnAfterTheLevelChangedIsAnEditOnEachLevel) {
+    startAt(2, 0);
+    editor.Form_MouseDown(1, 0, 22, 12);
+    view.userMovesSelector(2);
+    editor.Form_MouseMove(1, 0, 32, 12);
+    editor.Form_MouseUp(1, 0, 32, 12);
+    view.userMovesSelector(1);
+    view.forget();
+    editor.undo();
+    EXPECT_EQ(editor.store().get(1, 0, 2), kEmpty);
+    EXPECT_EQ(editor.store().get(0, 0, 1), kSolid);
+    expectShown(1);
+    editor.undo();
+    EXPECT_EQ(editor.store().get(0, 0, 1), kEmpty);
+    expectShown(0);
+}
+
+TEST_F(History, NewAndDeleteDuringAStrokeComeBetweenItsParts) {
+    startAt(3, 2);
+    const std::string before = allSlots(editor.store());
+    editor.Form_MouseDown(1, 0, 12, 100);
+    editor.Command7_Click();
+    editor.Form_MouseMove(1, 0, 32, 100);
+    editor.Command4_Click();
+    editor.Form_MouseMove(1, 0, 52, 100);
+    editor.Form_MouseUp(1, 0, 52, 100);
+    EXPECT_EQ(editor.history().undoCount(), 5u);
+    while (editor.canUndo()) {
+        editor.undo();
+    }
+    EXPECT_EQ(allSlots(editor.store()), before);
+    EXPECT_EQ(editor.levelCount(), 3);
+}
+
+TEST_F(History, SurvivesASave) {
+    startAt(2, 0);
+    const std::string original = readFileBytes("levels.qdl");
+    stroke(12, 12, 100, 100);
+    editor.Command2_Click();
+    EXPECT_NE(readFileBytes("levels.qdl"), original);
+    editor.undo();
+    editor.Command2_Click();
+    EXPECT_EQ(readFileBytes("levels.qdl"), original);
+    editor.redo();
+    EXPECT_EQ(editor.store().get(0, 18, 9), kSolid);
+}
+
+}  // namespace
