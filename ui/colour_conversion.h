@@ -15,9 +15,4 @@ inline QRgb toRgb(Colour colour) {
     return qRgb(colour.red, colour.green, colour.blue);
 }
 
-inline Colour toColour(const QColor& colour) {
-    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-            static_cast<std::uint8_t>(colour.blue())};
-}
-
 }  // namespace qlb

@@ -16,6 +16,7 @@
 #include "modal_message.h"
 #include "program_name.h"
 #include "save_error.h"
+#include "window_colours.h"
 
 namespace qlb {
 
@@ -33,13 +34,16 @@ struct ButtonSetup {
     void (LevelEditor::*click)();
 };
 
-QColor paletteColour(const QWidget& widget, QPalette::ColorRole role) {
-    return widget.palette().color(QPalette::Active, role);
-}
-
 void setBackground(QLabel& label, const QColor& colour) {
     QPalette palette = label.palette();
     palette.setColor(QPalette::Window, colour);
+    label.setPalette(palette);
+}
+
+void setColours(QLabel& label, Colour background) {
+    setBackground(label, toQColor(background));
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, toQColor(WindowColours::kWindowText));
     label.setPalette(palette);
 }
 
@@ -62,8 +66,8 @@ const QImage& Form1::surfaceImage() const {
 }
 
 void Form1::createSurface() {
-    surface_ = new DrawingSurface(kClientSize, paletteColour(*this, QPalette::Button),
-                                  paletteColour(*this, QPalette::WindowText), this);
+    surface_ = new DrawingSurface(kClientSize, toQColor(WindowColours::kButtonFace),
+                                  toQColor(WindowColours::kWindowText), this);
     surface_->setObjectName(QStringLiteral("Surface"));
     connect(surface_, &DrawingSurface::mousePressed, this,
             [this](std::int16_t button, std::int16_t shift, double x, double y) {
@@ -118,7 +122,7 @@ void Form1::createLabels() {
     label1_->setAlignment(Qt::AlignCenter);
     label1_->setFont(LabelFonts::brushIndicator());
     label1_->setAutoFillBackground(true);
-    setBackground(*label1_, paletteColour(*this, QPalette::Base));
+    setColours(*label1_, WindowColours::kWindowBackground);
 
     label2_ = new QLabel(this);
     label2_->setObjectName(QStringLiteral("Label2"));
@@ -126,7 +130,7 @@ void Form1::createLabels() {
     label2_->setAlignment(Qt::AlignCenter);
     label2_->setFont(LabelFonts::status());
     label2_->setAutoFillBackground(true);
-    setBackground(*label2_, paletteColour(*this, QPalette::Button));
+    setColours(*label2_, WindowColours::kButtonFace);
 }
 
 void Form1::createSelector() {
@@ -217,7 +221,7 @@ void Form1::plotPoint(double x, double y, Colour colour) {
 }
 
 Colour Form1::backgroundColour() const {
-    return toColour(paletteColour(*this, QPalette::Button));
+    return WindowColours::kButtonFace;
 }
 
 void Form1::setStatus(const std::string& text) {

@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "colour_conversion.h"
 #include "form1.h"
 #include "form_driver.h"
 #include "level_folder.h"
+#include "window_colours.h"
 
 using namespace qlb;
 
@@ -24,9 +26,7 @@ class Form1LayoutTest : public QObject {
     std::unique_ptr<Form1> form_;
     std::unique_ptr<FormDriver> driver_;
 
-    QColor paletteColour(QPalette::ColorRole role) const {
-        return form_->palette().color(QPalette::Active, role);
-    }
+    static QColor colour(Colour colour) { return toQColor(colour); }
 
   private slots:
     void init() {
@@ -114,8 +114,9 @@ class Form1LayoutTest : public QObject {
         QCOMPARE(label->frameShape(), QFrame::Box);
         QCOMPARE(label->frameWidth(), 1);
         QVERIFY(label->autoFillBackground());
-        QCOMPARE(label->palette().color(QPalette::Window), paletteColour(QPalette::Base));
-        QCOMPARE(label->palette().color(QPalette::WindowText), paletteColour(QPalette::WindowText));
+        QCOMPARE(label->palette().color(QPalette::Window),
+                 colour(WindowColours::kWindowBackground));
+        QCOMPARE(label->palette().color(QPalette::WindowText), colour(WindowColours::kWindowText));
         QCOMPARE(label->font().pointSizeF(), 12.0);
         QVERIFY(!label->font().bold());
     }
@@ -123,7 +124,7 @@ class Form1LayoutTest : public QObject {
     void statusLabelLooks() {
         const auto* const label = driver_->control<QLabel>("Label2");
         QCOMPARE(label->frameShape(), QFrame::NoFrame);
-        QCOMPARE(label->palette().color(QPalette::Window), paletteColour(QPalette::Button));
+        QCOMPARE(label->palette().color(QPalette::Window), colour(WindowColours::kButtonFace));
         QCOMPARE(label->font().pointSizeF(), 15.75);
         QVERIFY(label->font().bold());
         if (!QFontDatabase::families().contains(QStringLiteral("LcdD"))) {
@@ -156,8 +157,8 @@ class Form1LayoutTest : public QObject {
     }
 
     void surfaceShowsTheLevelInsideTheFrame() {
-        const QRgb face = paletteColour(QPalette::Button).rgb();
-        const QRgb text = paletteColour(QPalette::WindowText).rgb();
+        const QRgb face = colour(WindowColours::kButtonFace).rgb();
+        const QRgb text = colour(WindowColours::kWindowText).rgb();
         const QImage& image = form_->surfaceImage();
         QCOMPARE(image.size(), QSize(347, 337));
         QCOMPARE(image.format(), QImage::Format_RGB32);
