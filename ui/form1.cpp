@@ -1,11 +1,14 @@
 #include "form1.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
+#include <QToolTip>
 #include <array>
 #include <exception>
 
@@ -23,6 +26,9 @@ namespace qlb {
 namespace {
 
 constexpr QSize kClientSize(347, 337);
+const QKeySequence kNextLevelKey(Qt::CTRL | Qt::Key_PageDown);
+const QKeySequence kPreviousLevelKey(Qt::CTRL | Qt::Key_PageUp);
+constexpr int kDragTipGap = 90;  // pixels left of the pointer, clear of the thumb
 constexpr Qt::WindowFlags kWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
@@ -32,7 +38,15 @@ struct ButtonSetup {
     const char* text;
     QRect geometry;
     void (LevelEditor::*click)();
+    QKeySequence key;   // the same as a click, from anywhere in the window
+    const char* doing;  // what the button does, for its tooltip
 };
+
+// "What it does (Key)", the key as the desktop writes it.
+QString tooltip(const char* doing, const QKeySequence& key) {
+    return QString::fromUtf8(doing) + QStringLiteral(" (") +
+           key.toString(QKeySequence::NativeText) + QStringLiteral(")");
+}
 
 void setBackground(QLabel& label, const QColor& colour) {
     QPalette palette = label.palette();
@@ -56,6 +70,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, kWindowFlags), editor_(*this) {
     createButtons();
     createLabels();
     createSelector();
+    createShortcuts();
     setFocusOrder();
     command1_->setFocus();
     centreOnScreen();
@@ -87,19 +102,21 @@ void Form1::createButtons() {
     // Inside a member, as the table names the private fields it fills.
     const std::array<ButtonSetup, 7> buttons{{
         {&Form1::command1_, "Command1", "Solid", QRect(8, 216, 97, 33),
-         &LevelEditor::Command1_Click},
+         &LevelEditor::Command1_Click, QKeySequence(Qt::Key_1), "Paint Solid bricks"},
         {&Form1::command5_, "Command5", "Explosive", QRect(112, 216, 97, 33),
-         &LevelEditor::Command5_Click},
+         &LevelEditor::Command5_Click, QKeySequence(Qt::Key_2), "Paint Explosive bricks"},
         {&Form1::command3_, "Command3", "Empty", QRect(8, 256, 97, 33),
-         &LevelEditor::Command3_Click},
+         &LevelEditor::Command3_Click, QKeySequence(Qt::Key_0), "Erase: paint Empty cells"},
         {&Form1::command6_, "Command6", "Strong", QRect(112, 256, 97, 33),
-         &LevelEditor::Command6_Click},
+         &LevelEditor::Command6_Click, QKeySequence(Qt::Key_3), "Paint Strong bricks"},
         {&Form1::command7_, "Command7", "Delete", QRect(220, 256, 100, 17),
-         &LevelEditor::Command7_Click},
-        {&Form1::command2_, "Command2", "Save", QRect(8, 312, 97, 20),
-         &LevelEditor::Command2_Click},
+         &LevelEditor::Command7_Click, QKeySequence(Qt::CTRL | Qt::Key_Delete),
+         "Delete the level shown"},
+        {&Form1::command2_, "Command2", "Save", QRect(8, 312, 97, 20), &LevelEditor::Command2_Click,
+         QKeySequence(QKeySequence::Save), "Save every level to levels.qdl"},
         {&Form1::command4_, "Command4", "New", QRect(248, 312, 97, 20),
-         &LevelEditor::Command4_Click},
+         &LevelEditor::Command4_Click, QKeySequence(QKeySequence::New),
+         "Add an empty level after the last"},
     }};
     for (const ButtonSetup& setup : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(setup.text), this);
@@ -108,9 +125,34 @@ void Form1::createButtons() {
         button->setGeometry(setup.geometry);
         button->setAutoDefault(false);
         button->setDefault(false);
-        connect(button, &QPushButton::clicked, this,
-                [this, click = setup.click] { dispatch([&] { (editor_.*click)(); }); });
+        button->setToolTip(tooltip(setup.doing, setup.key));
+        const auto handle = [this, click = setup.click] { dispatch([&] { (editor_.*click)(); }); };
+        connect(button, &QPushButton::clicked, this, handle);
+        connect(new QShortcut(setup.key, this), &QShortcut::activated, this, handle);
     }
+}
+
+void Form1::createShortcuts() {
+    const auto bind = [this](const QList<QKeySequence>& keys, auto handler) {
+        auto* const shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        connect(shortcut, &QShortcut::activated, this, handler);
+    };
+    bind(QKeySequence::keyBindings(QKeySequence::Undo),
+         [this] { dispatch([this] { editor_.undo(); }); });
+    QList<QKeySequence> redo = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        if (!redo.contains(key)) {
+            redo.append(key);
+        }
+    }
+    bind(redo, [this] { dispatch([this] { editor_.redo(); }); });
+    // The same as a click on the scroll bar's arrows, so the level changes as a user's would.
+    bind({kNextLevelKey},
+         [this] { vscroll1_->triggerAction(QAbstractSlider::SliderSingleStepAdd); });
+    bind({kPreviousLevelKey},
+         [this] { vscroll1_->triggerAction(QAbstractSlider::SliderSingleStepSub); });
 }
 
 void Form1::createLabels() {
@@ -133,6 +175,27 @@ void Form1::createLabels() {
     setColours(*label2_, WindowColours::kButtonFace);
 }
 
+void Form1::describeSelector() {
+    const QString level = levelText(vscroll1_->value());
+    vscroll1_->setAccessibleDescription(level);
+    vscroll1_->setToolTip(level + QStringLiteral(" (") +
+                          kPreviousLevelKey.toString(QKeySequence::NativeText) +
+                          QStringLiteral(", ") + kNextLevelKey.toString(QKeySequence::NativeText) +
+                          QStringLiteral(")"));
+}
+
+QString Form1::levelText(int position) const {
+    if (editor_.levelCount() <= 0) {
+        return QStringLiteral("No levels");
+    }
+    return QStringLiteral("Level %1 of %2").arg(position).arg(editor_.levelCount());
+}
+
+void Form1::showDraggedLevel(int position) {
+    // Tracking is off, so the level changes only on release: say where the thumb would land.
+    QToolTip::showText(QCursor::pos() + QPoint(-kDragTipGap, 0), levelText(position), vscroll1_);
+}
+
 void Form1::createSelector() {
     vscroll1_ = new QScrollBar(Qt::Vertical, this);
     vscroll1_->setObjectName(QStringLiteral("VScroll1"));
@@ -143,8 +206,11 @@ void Form1::createSelector() {
     // A thumb drag reports once, on release.
     vscroll1_->setTracking(false);
     vscroll1_->setFocusPolicy(Qt::StrongFocus);
+    vscroll1_->setAccessibleName(QStringLiteral("Level"));
     connect(vscroll1_, &QScrollBar::valueChanged, this,
             [this] { dispatch([this] { editor_.VScroll1_Change(); }); });
+    connect(vscroll1_, &QScrollBar::sliderMoved, this, &Form1::showDraggedLevel);
+    describeSelector();
 }
 
 void Form1::setFocusOrder() {
@@ -180,6 +246,8 @@ void Form1::dispatch(Handler handler) {
     }
     try {
         handler();
+        // Any handler may change the level shown or the count of levels.
+        describeSelector();
     } catch (const SaveError& failure) {
         // Every edit is still here: the user can save again.
         ModalMessage::show(this, QString::fromUtf8(failure.what()));

@@ -52,6 +52,12 @@ class Form1 : public QWidget, public EditorView {
     void createButtons();
     void createLabels();
     void createSelector();
+    void createShortcuts();
+    // Keeps the scroll bar's tooltip and accessible description on the level shown.
+    void describeSelector();
+    // "Level N of M" for a selector position.
+    QString levelText(int position) const;
+    void showDraggedLevel(int position);
     void setFocusOrder();
     void centreOnScreen();
 

@@ -60,6 +60,10 @@ void FormDriver::release(QPoint at) {
     QTest::mouseRelease(window(), Qt::LeftButton, {}, at);
 }
 
+void FormDriver::pressKeys(const QKeySequence& keys) {
+    QTest::keySequence(window(), keys);
+}
+
 void FormDriver::pressTab() {
     QTest::keyClick(window(), Qt::Key_Tab);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QPoint>
 #include <QStyle>
 #include <QWidget>
@@ -40,6 +41,8 @@ class FormDriver {
     void move(QPoint to);
     void release(QPoint at);
     void pressTab();
+    // Presses keys as the user does, to whatever control has the focus.
+    void pressKeys(const QKeySequence& keys);
 
     // The pixel as the editor plotted it, and as the screen shows it once the window has
     // repainted (check it with QTRY_COMPARE, so that the repaint can happen).
