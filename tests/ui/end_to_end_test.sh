@@ -43,17 +43,42 @@ move_to() {
   xdotool mousemove "$((left + $1))" "$((top + $2))"
 }
 
-# wait_for_white X Y: waits until the client pixel shows white, so the last input has been
-# handled before the next is sent (moves that queue up behind a busy program are merged).
+pixel_at() {
+  import -silent -window root -crop "1x1+$((left + $1))+$((top + $2))" -depth 8 txt:- |
+    grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+
+# wait_for_white X Y, wait_for_no_white X Y: waits until the client pixel shows white, or no
+# longer does, so the last input has been handled before the next is sent (moves that queue up
+# behind a busy program are merged).
 wait_for_white() {
   local colour
   for _ in $(seq 100); do
-    colour=$(import -silent -window root -crop "1x1+$((left + $1))+$((top + $2))" -depth 8 txt:- |
-      grep -o '#[0-9A-F]\{6\}' | head -n 1)
+    colour=$(pixel_at "$1" "$2")
     [ "$colour" = "#FFFFFF" ] && return 0
     sleep 0.1
   done
   x_session_fail "Pixel ($1, $2) never turned white: it shows $colour"
+}
+
+wait_for_no_white() {
+  for _ in $(seq 100); do
+    [ "$(pixel_at "$1" "$2")" != "#FFFFFF" ] && return 0
+    sleep 0.1
+  done
+  x_session_fail "Pixel ($1, $2) stayed white"
+}
+
+# wait_for_file EXPECTED: waits until levels.qdl holds the bytes of EXPECTED, or fails showing
+# how it differs.
+wait_for_file() {
+  for _ in $(seq 100); do
+    cmp -s "$1" "$work/levels/levels.qdl" && return 0
+    sleep 0.1
+  done
+  echo "levels.qdl is not as expected (diff expected saved):" >&2
+  diff <(cat -A "$1") <(cat -A "$work/levels/levels.qdl") | head -n 20 >&2
+  exit 1
 }
 
 # From (20, 20) to (50, 20): cells 1 to 4 of row 2, whose bars start at x 20, 30, 40 and 50.
@@ -77,9 +102,31 @@ done
 kill -0 "$EDITOR_PID" || x_session_fail "The editor ended after Save"
 
 level_file $((2 * 31 + 1)) $((2 * 31 + 2)) $((2 * 31 + 3)) $((2 * 31 + 4)) >"$work/expected.qdl"
-if ! cmp -s "$work/expected.qdl" "$work/levels/levels.qdl"; then
-  echo "levels.qdl is not as expected (diff expected saved):" >&2
-  diff <(cat -A "$work/expected.qdl") <(cat -A "$work/levels/levels.qdl") | head -n 20 >&2
-  exit 1
-fi
+wait_for_file "$work/expected.qdl"
 echo "The stroke reached levels.qdl: cells 1 to 4 of row 2 are Solid, every other cell Empty"
+
+# A fast stroke, one jump from (20, 60) to (300, 60): every cell of row 10 from column 1 to 29.
+move_to 20 60
+xdotool mousedown 1
+wait_for_white 22 60
+move_to 300 60
+wait_for_white 302 60
+xdotool mouseup 1
+wait_for_white 162 60
+xdotool key ctrl+s
+row_ten=()
+for column in $(seq 1 29); do
+  row_ten+=($((10 * 31 + column)))
+done
+level_file $((2 * 31 + 1)) $((2 * 31 + 2)) $((2 * 31 + 3)) $((2 * 31 + 4)) "${row_ten[@]}" \
+  >"$work/fast.qdl"
+wait_for_file "$work/fast.qdl"
+echo "A stroke of one long jump painted every cell on its way"
+
+# Undo it from the keyboard and save again: the file is as before the stroke, byte for byte.
+xdotool key ctrl+z
+wait_for_no_white 162 60
+xdotool key ctrl+s
+wait_for_file "$work/expected.qdl"
+kill -0 "$EDITOR_PID" || x_session_fail "The editor ended"
+echo "Ctrl+Z took the stroke back, and Ctrl+S saved the levels as they were before it"
