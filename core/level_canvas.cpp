@@ -96,4 +96,11 @@ bool withinOneCell(double x0, double y0, double x1, double y1) {
     return std::fabs(rows) <= 1 && std::fabs(columns) <= 1;
 }
 
+PixelRect cellOutline(int row, int column) {
+    const BarStart bar = cellBar(row, column);
+    const int left = static_cast<int>(bar.x0) - kPenReach - 1;
+    const int top = static_cast<int>(bar.y) - kPenReach - 1;
+    return {left, top, left + kPointsPerBar + kPenWidth + 1, top + kPenWidth + 2};
+}
+
 }  // namespace qlb::LevelCanvas

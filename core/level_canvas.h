@@ -76,6 +76,9 @@ Cell pointerCell(double x, double y);
 // Where the bar painted under the pointer starts: the bar of pointerCell(x, y).
 BarStart pointerBar(double x, double y);
 BarStart cellBar(int row, int column);
+// The rectangle whose one-pixel outline runs through the gaps around a cell's bar, touching no
+// bar: where the keyboard's cursor is drawn.
+PixelRect cellOutline(int row, int column);
 // Whether two pointer positions fall in the same cell area or in areas a row and a column apart
 // at most; false for any position that is not finite.
 bool withinOneCell(double x0, double y0, double x1, double y1);

@@ -47,23 +47,23 @@ void LevelEditor::Form_Activate() {
     brushKind_ = kSolid;
 }
 
-void LevelEditor::chooseBrush(CellKind kind, const char* caption) {
+void LevelEditor::chooseBrush(CellKind kind) {
     brushKind_ = kind;
-    view_.setBrushCaption(caption);
+    view_.setBrushCaption(kindName(kind));
     view_.setBrushColour(*LevelCanvas::kindColour(view_, kind));
 }
 
 void LevelEditor::Command1_Click() {
-    chooseBrush(kSolid, "Solid");
+    chooseBrush(kSolid);
 }
 void LevelEditor::Command5_Click() {
-    chooseBrush(kExplosive, "Explosive");
+    chooseBrush(kExplosive);
 }
 void LevelEditor::Command6_Click() {
-    chooseBrush(kStrong, "Strong");
+    chooseBrush(kStrong);
 }
 void LevelEditor::Command3_Click() {
-    chooseBrush(kEmpty, "Empty");
+    chooseBrush(kEmpty);
 }
 
 void LevelEditor::Form_MouseDown(std::int16_t, std::int16_t, double X, double Y) {

@@ -73,7 +73,7 @@ class LevelEditor {
     void drawthingy(double X, double Y);
     void paintBetween(double fromX, double fromY, double toX, double toY);
     void paintCell(LevelCanvas::Cell cell, const std::optional<Colour>& colour);
-    void chooseBrush(CellKind kind, const char* caption);
+    void chooseBrush(CellKind kind);
     // The selector's maximum for the levels in use; never below its minimum 1.
     std::int16_t selectorMaxForCount() const;
     // Whether Save may replace what is at the level file's name now: yes when it is the file

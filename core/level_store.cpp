@@ -52,4 +52,19 @@ void LevelStore::shiftUp(int from, int count) {
     }
 }
 
+std::string kindName(CellKind kind) {
+    switch (kind) {
+        case kEmpty:
+            return "Empty";
+        case kSolid:
+            return "Solid";
+        case kExplosive:
+            return "Explosive";
+        case kStrong:
+            return "Strong";
+        default:
+            return "value " + std::to_string(kind);
+    }
+}
+
 }  // namespace qlb

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace qlb {
 
@@ -13,6 +14,9 @@ inline constexpr CellKind kEmpty = 0;
 inline constexpr CellKind kSolid = 1;
 inline constexpr CellKind kExplosive = 2;
 inline constexpr CellKind kStrong = 3;
+
+// The name of a kind, as its brush button says it, or "value N" for any other value.
+std::string kindName(CellKind kind);
 
 // The cells of every level slot, indexed (level, row, column). The slots are one larger than the
 // used area in every direction: row 40 and column 31 exist but are never used.

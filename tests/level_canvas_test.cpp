@@ -116,4 +116,35 @@ TEST(LevelCanvas, WithinOneCellComparesCellAreasAnywhere) {
     }
 }
 
+// Whether pixel (x, y) lies in the square a point plotted at (px, py) fills.
+bool covers(double px, double py, int x, int y) {
+    const int left = static_cast<int>(px) - LevelCanvas::kPenReach;
+    const int top = static_cast<int>(py) - LevelCanvas::kPenReach;
+    return x >= left && x < left + LevelCanvas::kPenWidth && y >= top &&
+           y < top + LevelCanvas::kPenWidth;
+}
+
+TEST(LevelCanvas, ACellsOutlineEnclosesItsBarAndTouchesNoBarOfTheLevel) {
+    RecordingView view;
+    LevelCanvas::drawNoLevel(view);  // every bar of the grid
+    for (const auto& [row, column] : {std::pair{0, 0}, std::pair{17, 12}, std::pair{39, 30}}) {
+        const LevelCanvas::PixelRect outline = LevelCanvas::cellOutline(row, column);
+        for (const RecordingView::Point& point : view.points) {
+            for (int x = outline.left; x < outline.right; ++x) {
+                for (int y : {outline.top, outline.bottom - 1}) {
+                    ASSERT_FALSE(covers(point.x, point.y, x, y)) << x << ", " << y;
+                }
+            }
+            for (int y = outline.top; y < outline.bottom; ++y) {
+                for (int x : {outline.left, outline.right - 1}) {
+                    ASSERT_FALSE(covers(point.x, point.y, x, y)) << x << ", " << y;
+                }
+            }
+        }
+        const LevelCanvas::BarStart bar = LevelCanvas::cellBar(row, column);
+        EXPECT_TRUE(outline.left < bar.x0 && bar.x0 + 5 < outline.right - 1);
+        EXPECT_TRUE(outline.top < bar.y && bar.y < outline.bottom - 1);
+    }
+}
+
 }  // namespace
