@@ -1,5 +1,6 @@
 #include "drawing_surface.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -48,6 +49,8 @@ DrawingSurface::DrawingSurface(QSize size, QColor background, QColor frame, QWid
     setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    // Tab reaches it, a click does not: painting with the mouse leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void DrawingSurface::plotClipped(double x, double y, QRgb colour) {
@@ -91,6 +94,54 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
     painter.setPen(QPen(frame_, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(kFrame.adjusted(0, 0, -1, -1));
+    if (hasFocus() && !cursorOutline_.isEmpty()) {
+        painter.drawRect(cursorOutline_.adjusted(0, 0, -1, -1));
+    }
+}
+
+void DrawingSurface::setCursorOutline(const QRect& outline) {
+    if (outline != cursorOutline_) {
+        update(cursorOutline_);
+        cursorOutline_ = outline;
+        update(cursorOutline_);
+    }
+}
+
+void DrawingSurface::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Space:
+            if (!event->isAutoRepeat() || event->key() != Qt::Key_Space) {
+                emit cursorKeyPressed(event->key(), event->modifiers().testFlag(Qt::ShiftModifier));
+            }
+            event->accept();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void DrawingSurface::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Shift && !event->isAutoRepeat()) {
+        emit shiftReleased();
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void DrawingSurface::focusInEvent(QFocusEvent* event) {
+    update(cursorOutline_);
+    QWidget::focusInEvent(event);
+}
+
+void DrawingSurface::focusOutEvent(QFocusEvent* event) {
+    update(cursorOutline_);
+    emit shiftReleased();
+    QWidget::focusOutEvent(event);
 }
 
 void DrawingSurface::mousePressEvent(QMouseEvent* event) {

@@ -44,17 +44,28 @@ class DrawingSurface : public QWidget {
     // must not outlive the surface.
     const QImage& image() const { return image_; }
 
+    // Where the keyboard's cursor is drawn over the image while the surface has the focus.
+    void setCursorOutline(const QRect& outline);
+
   signals:
     // Button and shift are bit masks: buttons left 1, right 2, middle 4; shift 1, ctrl 2, alt 4.
     void mousePressed(std::int16_t button, std::int16_t shift, double x, double y);
     void mouseMoved(std::int16_t button, std::int16_t shift, double x, double y);
     void mouseReleased(std::int16_t button, std::int16_t shift, double x, double y);
+    // A key for the cursor while the surface has the focus: an arrow, Home, End or Space.
+    void cursorKeyPressed(int key, bool shift);
+    // Shift was let go, or the focus left: a stroke made with Shift ends.
+    void shiftReleased();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     // Pixels x left ... right - 1, y top ... bottom - 1: kept as plain numbers, as it grows with
@@ -110,6 +121,7 @@ class DrawingSurface : public QWidget {
     std::vector<QRgb> pixels_;
     QImage image_;
     QColor frame_;
+    QRect cursorOutline_;
     // Plotted since the last repaint was asked for; one repaint covers a whole level's points.
     Area dirty_;
 };

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <array>
 #include <exception>
 
+#include "accessible_parts.h"
+#include "brush_indicator.h"
 #include "colour_conversion.h"
 #include "drawing_surface.h"
 #include "label_fonts.h"
@@ -27,6 +30,10 @@ namespace {
 
 constexpr QSize kClientSize(347, 337);
 const QKeySequence kNextLevelKey(Qt::CTRL | Qt::Key_PageDown);
+const QKeySequence kCanvasKey(Qt::Key_F6);
+// What a key on the canvas hands the editor for Button and Shift, as a mouse would.
+constexpr std::int16_t kLeftButton = 1;
+constexpr std::int16_t kShiftKey = 1;
 const QKeySequence kPreviousLevelKey(Qt::CTRL | Qt::Key_PageUp);
 constexpr int kDragTipGap = 90;  // pixels left of the pointer, clear of the thumb
 constexpr Qt::WindowFlags kWindowFlags =
@@ -64,6 +71,7 @@ void setColours(QLabel& label, Colour background) {
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent, kWindowFlags), editor_(*this) {
+    AccessibleParts::install();
     setWindowTitle(QString::fromUtf8(kProgramName));
     setFixedSize(kClientSize);
     createSurface();
@@ -74,6 +82,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent, kWindowFlags), editor_(*this) {
     setFocusOrder();
     command1_->setFocus();
     centreOnScreen();
+}
+
+Form1::~Form1() {
+    disconnect(surface_, nullptr, this, nullptr);
 }
 
 const QImage& Form1::surfaceImage() const {
@@ -96,6 +108,78 @@ void Form1::createSurface() {
             [this](std::int16_t button, std::int16_t shift, double x, double y) {
                 dispatch([&] { editor_.Form_MouseUp(button, shift, x, y); });
             });
+    surface_->setAccessibleName(QStringLiteral("Level canvas"));
+    connect(surface_, &DrawingSurface::cursorKeyPressed, this, &Form1::onCursorKey);
+    connect(surface_, &DrawingSurface::shiftReleased, this, &Form1::endKeyboardStroke);
+    showCursor();
+}
+
+void Form1::onCursorKey(int key, bool shift) {
+    dispatch([&] {
+        if (key == Qt::Key_Space) {
+            // The same path as a mouse press and release at the cursor's cell.
+            const LevelCanvas::BarStart at = cursor_.pointer();
+            editor_.Form_MouseDown(kLeftButton, 0, at.x0, at.y);
+            if (!keyboardStroke_) {
+                editor_.Form_MouseUp(kLeftButton, 0, at.x0, at.y);
+            }
+            return;
+        }
+        if (shift && !keyboardStroke_) {
+            keyboardStroke_ = true;
+            const LevelCanvas::BarStart at = cursor_.pointer();
+            editor_.Form_MouseDown(kLeftButton, kShiftKey, at.x0, at.y);
+        }
+        moveCursor(key);
+        if (keyboardStroke_) {
+            const LevelCanvas::BarStart at = cursor_.pointer();
+            editor_.Form_MouseMove(kLeftButton, kShiftKey, at.x0, at.y);
+        }
+    });
+}
+
+void Form1::endKeyboardStroke() {
+    if (!keyboardStroke_) {
+        return;
+    }
+    keyboardStroke_ = false;
+    dispatch([this] {
+        const LevelCanvas::BarStart at = cursor_.pointer();
+        editor_.Form_MouseUp(kLeftButton, 0, at.x0, at.y);
+    });
+}
+
+void Form1::moveCursor(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+            cursor_.move(0, -1);
+            break;
+        case Qt::Key_Right:
+            cursor_.move(0, 1);
+            break;
+        case Qt::Key_Up:
+            cursor_.move(-1, 0);
+            break;
+        case Qt::Key_Down:
+            cursor_.move(1, 0);
+            break;
+        case Qt::Key_Home:
+            cursor_.toRowStart();
+            break;
+        case Qt::Key_End:
+            cursor_.toRowEnd();
+            break;
+        default:
+            return;
+    }
+    showCursor();
+}
+
+void Form1::showCursor() {
+    const LevelCanvas::Cell cell = cursor_.cell();
+    const LevelCanvas::PixelRect outline = LevelCanvas::cellOutline(cell.row, cell.column);
+    surface_->setCursorOutline(
+        QRect(QPoint(outline.left, outline.top), QPoint(outline.right - 1, outline.bottom - 1)));
 }
 
 void Form1::createButtons() {
@@ -149,6 +233,7 @@ void Form1::createShortcuts() {
     }
     bind(redo, [this] { dispatch([this] { editor_.redo(); }); });
     // The same as a click on the scroll bar's arrows, so the level changes as a user's would.
+    bind({kCanvasKey}, [this] { surface_->setFocus(Qt::ShortcutFocusReason); });
     bind({kNextLevelKey},
          [this] { vscroll1_->triggerAction(QAbstractSlider::SliderSingleStepAdd); });
     bind({kPreviousLevelKey},
@@ -156,7 +241,7 @@ void Form1::createShortcuts() {
 }
 
 void Form1::createLabels() {
-    label1_ = new QLabel(QStringLiteral("Solid"), this);
+    label1_ = new BrushIndicator(QStringLiteral("Solid"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setGeometry(220, 216, 100, 25);
     label1_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -164,6 +249,7 @@ void Form1::createLabels() {
     label1_->setAlignment(Qt::AlignCenter);
     label1_->setFont(LabelFonts::brushIndicator());
     label1_->setAutoFillBackground(true);
+    label1_->setAccessibleName(QStringLiteral("Brush"));
     setColours(*label1_, WindowColours::kWindowBackground);
 
     label2_ = new QLabel(this);
@@ -172,16 +258,32 @@ void Form1::createLabels() {
     label2_->setAlignment(Qt::AlignCenter);
     label2_->setFont(LabelFonts::status());
     label2_->setAutoFillBackground(true);
+    label2_->setAccessibleName(QStringLiteral("Status"));
     setColours(*label2_, WindowColours::kButtonFace);
 }
 
-void Form1::describeSelector() {
+void Form1::describeLevel() {
     const QString level = levelText(vscroll1_->value());
     vscroll1_->setAccessibleDescription(level);
+    describeCanvas(level);
     vscroll1_->setToolTip(level + QStringLiteral(" (") +
                           kPreviousLevelKey.toString(QKeySequence::NativeText) +
                           QStringLiteral(", ") + kNextLevelKey.toString(QKeySequence::NativeText) +
                           QStringLiteral(")"));
+}
+
+void Form1::describeCanvas(const QString& level) {
+    const LevelCanvas::Cell cell = cursor_.cell();
+    const QString where = editor_.levelCount() > 0
+                              ? QString::fromStdString(cursor_.describe(editor_.store().get(
+                                    editor_.currentLevel(), cell.row, cell.column)))
+                              : QStringLiteral("no level to paint");
+    const QString description = level + QStringLiteral(", 40 rows by 31 columns; ") + where;
+    if (description != surface_->accessibleDescription()) {
+        surface_->setAccessibleDescription(description);
+        QAccessibleEvent changed(surface_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 QString Form1::levelText(int position) const {
@@ -210,13 +312,14 @@ void Form1::createSelector() {
     connect(vscroll1_, &QScrollBar::valueChanged, this,
             [this] { dispatch([this] { editor_.VScroll1_Change(); }); });
     connect(vscroll1_, &QScrollBar::sliderMoved, this, &Form1::showDraggedLevel);
-    describeSelector();
+    describeLevel();
 }
 
 void Form1::setFocusOrder() {
     // The labels never take the focus.
-    const std::array<QWidget*, 8> order{command1_, command2_, command3_, vscroll1_,
-                                        command4_, command5_, command6_, command7_};
+    // The canvas comes last, after every other control.
+    const std::array<QWidget*, 9> order{command1_, command2_, command3_, vscroll1_, command4_,
+                                        command5_, command6_, command7_, surface_};
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
@@ -247,7 +350,7 @@ void Form1::dispatch(Handler handler) {
     try {
         handler();
         // Any handler may change the level shown or the count of levels.
-        describeSelector();
+        describeLevel();
     } catch (const SaveError& failure) {
         // Every edit is still here: the user can save again.
         ModalMessage::show(this, QString::fromUtf8(failure.what()));

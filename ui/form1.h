@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cell_cursor.h"
 #include "editor_view.h"
 #include "level_editor.h"
 
@@ -24,6 +25,9 @@ class Form1 : public QWidget, public EditorView {
 
   public:
     explicit Form1(QWidget* parent = nullptr);
+    // Cuts the children's signals first: the surface loses the focus as the window goes, and
+    // must not call into what is already gone.
+    ~Form1() override;
 
     LevelEditor& editor() { return editor_; }
     // The off-screen image of the client area, as plotted.
@@ -53,11 +57,18 @@ class Form1 : public QWidget, public EditorView {
     void createLabels();
     void createSelector();
     void createShortcuts();
-    // Keeps the scroll bar's tooltip and accessible description on the level shown.
-    void describeSelector();
+    // Keeps the scroll bar's tooltip and the accessible descriptions on the level shown.
+    void describeLevel();
+    void describeCanvas(const QString& level);
     // "Level N of M" for a selector position.
     QString levelText(int position) const;
     void showDraggedLevel(int position);
+    // The keyboard on the canvas: arrows, Home and End move the cursor, Space paints its cell,
+    // and Shift with a move paints as a stroke until Shift is let go.
+    void onCursorKey(int key, bool shift);
+    void endKeyboardStroke();
+    void moveCursor(int key);
+    void showCursor();
     void setFocusOrder();
     void centreOnScreen();
 
@@ -82,6 +93,8 @@ class Form1 : public QWidget, public EditorView {
     QLabel* label1_ = nullptr;         // the brush indicator: the brush's name on its colour
     QLabel* label2_ = nullptr;         // the status: "Loading...", "Saving..." or nothing
     QScrollBar* vscroll1_ = nullptr;   // the level selector, 1-based
+    CellCursor cursor_;
+    bool keyboardStroke_ = false;  // a stroke with Shift held is going on
     // Events reach the editor only while Running: after start-up, and until a failure ends it.
     enum class Stage { Waiting, Running, Ended };
     Stage stage_ = Stage::Waiting;

@@ -95,7 +95,7 @@ class Form1LayoutTest : public QObject {
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         const QWidget* const widget = driver_->control(name.toUtf8().constData());
-        QCOMPARE(widget->metaObject()->className(), kind);
+        QVERIFY2(widget->inherits(kind.toUtf8().constData()), widget->metaObject()->className());
         QCOMPARE(widget->geometry(), geometry);
         QVERIFY(widget->isVisible());
         if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
@@ -145,9 +145,9 @@ class Form1LayoutTest : public QObject {
         QCOMPARE(bar->value(), 1);
     }
 
-    void tabVisitsTheControlsInOrderFromSolid() {
+    void tabVisitsTheControlsInOrderFromSolidAndTheCanvasLast() {
         const QStringList expected{"Command1", "Command2", "Command3", "VScroll1", "Command4",
-                                   "Command5", "Command6", "Command7", "Command1"};
+                                   "Command5", "Command6", "Command7", "Surface",  "Command1"};
         QStringList visited{QApplication::focusWidget()->objectName()};
         for (qsizetype i = 1; i < expected.size(); ++i) {
             driver_->pressTab();

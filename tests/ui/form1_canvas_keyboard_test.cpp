@@ -1,0 +1,128 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+
+#include "colour_conversion.h"
+#include "drawing_surface.h"
+#include "form1.h"
+#include "form_driver.h"
+#include "level_folder.h"
+#include "level_text.h"
+#include "window_colours.h"
+
+using namespace qlb;
+
+namespace {
+
+constexpr QRgb kCyan = 0xff00ffff;
+
+}  // namespace
+
+// Painting a level from the keyboard: a cell cursor on the canvas.
+class Form1CanvasKeyboardTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<LevelFolder> folder_;
+    std::unique_ptr<Form1> form_;
+    std::unique_ptr<FormDriver> driver_;
+
+    QWindow* window() const { return form_->windowHandle(); }
+    CellKind cell(int row, int column) const {
+        return form_->editor().store().get(form_->editor().currentLevel(), row, column);
+    }
+    QString description() const { return driver_->control("Surface")->accessibleDescription(); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window(), key, modifiers);
+    }
+    // A key pressed and let go while Shift stays down, as a hand does it; QTest's own clicks
+    // with a modifier press and release the modifier around every key.
+    static void withShiftHeld(Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::ShiftModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::ShiftModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+    }
+
+  private slots:
+    void init() {
+        folder_ = std::make_unique<LevelFolder>(LevelFolder::levelFileOf(LevelStore(), 2));
+        form_ = std::make_unique<Form1>();
+        driver_ = std::make_unique<FormDriver>(*form_);
+        QVERIFY(driver_->open());
+        key(Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), driver_->control("Surface"));
+    }
+
+    void cleanup() {
+        driver_.reset();
+        form_.reset();
+        folder_.reset();
+    }
+
+    void theOutlineShowsOnlyWhileTheCanvasHasTheFocusAndLeavesTheLevelImageAlone() {
+        const QRgb text = toRgb(WindowColours::kWindowText);
+        const QRgb face = toRgb(WindowColours::kButtonFace);
+        // Cell (0, 0)'s outline runs through the gaps around its bar: x 8 and 18, y 8 and 13.
+        for (const QPoint onOutline :
+             {QPoint(8, 10), QPoint(18, 10), QPoint(12, 8), QPoint(12, 13)}) {
+            QTRY_COMPARE(driver_->shown(onOutline), text);
+            QCOMPARE(driver_->plotted(onOutline), face);
+        }
+        QTRY_COMPARE(driver_->shown({12, 10}), face);  // the bar inside stays as it is
+        driver_->control("Command1")->setFocus();
+        QTRY_COMPARE(driver_->shown({8, 10}), face);
+    }
+
+    void arrowsHomeAndEndMoveTheCursorWithinTheGridAndItsDescriptionFollows() {
+        key(Qt::Key_Right);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QVERIFY2(description().endsWith(QStringLiteral("row 3, column 2: Empty")),
+                 qPrintable(description()));
+        key(Qt::Key_End);
+        key(Qt::Key_Right);
+        QVERIFY(description().endsWith(QStringLiteral("row 3, column 31: Empty")));
+        key(Qt::Key_Home);
+        key(Qt::Key_Left);
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        QVERIFY(description().endsWith(QStringLiteral("row 1, column 1: Empty")));
+    }
+
+    void spacePaintsTheCursorsCellAsAMousePressThereAndIsOneEdit() {
+        key(Qt::Key_3);
+        key(Qt::Key_Down);
+        key(Qt::Key_Right);
+        key(Qt::Key_Space);
+        QCOMPARE(int(cell(1, 1)), int(kStrong));
+        QCOMPARE(driver_->plotted({22, 15}), kCyan);
+        QVERIFY(description().endsWith(QStringLiteral("row 2, column 2: Strong")));
+        QCOMPARE(QApplication::focusWidget(), driver_->control("Surface"));
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(int(cell(1, 1)), int(kEmpty));
+    }
+
+    void shiftWithArrowsPaintsAStrokeThatOneUndoTakesBack() {
+        QTest::keyPress(window(), Qt::Key_Shift);
+        withShiftHeld(Qt::Key_Right);
+        withShiftHeld(Qt::Key_Right);
+        withShiftHeld(Qt::Key_Down);
+        QTest::keyRelease(window(), Qt::Key_Shift);
+        key(Qt::Key_Right);  // without Shift: moves only
+        LevelStore expected;
+        for (const auto& [row, column] :
+             {std::pair{0, 0}, std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 2}}) {
+            expected.set(0, row, column, kSolid);
+        }
+        QCOMPARE(formatLevels(form_->editor().store(), 2), formatLevels(expected, 2));
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(formatLevels(form_->editor().store(), 2), formatLevels(LevelStore(), 2));
+    }
+};
+
+QTEST_MAIN(Form1CanvasKeyboardTest)
+#include "form1_canvas_keyboard_test.moc"
