@@ -23,32 +23,27 @@ inline constexpr int kPointsPerBar = 6;
 // row ⌊(y − kCellAreaOrigin) / kRowPitch⌋, column ⌊(x − kCellAreaOrigin) / kColumnPitch⌋.
 inline constexpr double kCellAreaOrigin = 9;
 
-// Where a stroke paints and records: strictly between the edges.
-struct Bounds {
-    double left;
-    double top;
-    double right;
-    double bottom;
+// A rectangle by its edges in pixel coordinates; as pixels, x left … right − 1, y top … bottom − 1.
+struct PixelRect {
+    int left;
+    int top;
+    int right;
+    int bottom;
 
-    // False for NaN, which fails every comparison.
+    // Strictly between the edges; false for NaN, which fails every comparison.
     constexpr bool containsStrictly(double x, double y) const {
         return x > left && x < right && y > top && y < bottom;
     }
 };
-inline constexpr Bounds kPaintingBounds{9, 9, 318, 208};
+
+// Where a stroke paints and records: strictly between these edges.
+inline constexpr PixelRect kPaintingBounds{9, 9, 318, 208};
 
 // A point plotted at whole pixel (x, y) fills the kPenWidth × kPenWidth square from
 // (x − kPenReach, y − kPenReach).
 inline constexpr int kPenWidth = 4;
 inline constexpr int kPenReach = 1;
 
-// Pixels x left … right − 1, y top … bottom − 1.
-struct PixelRect {
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
 // The frame around the canvas: a one-pixel outline along its edges, clear of every bar.
 inline constexpr PixelRect kFrame{5, 5, 320, 210};
 

@@ -10,6 +10,7 @@
 #include "form_driver.h"
 #include "level_folder.h"
 #include "level_text.h"
+#include "open_form.h"
 #include "window_colours.h"
 
 using namespace qlb;
@@ -25,15 +26,15 @@ class Form1CanvasKeyboardTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<LevelFolder> folder_;
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<FormDriver> driver_;
+    std::unique_ptr<OpenForm<>> open_;
 
-    QWindow* window() const { return form_->windowHandle(); }
+    QWindow* window() const { return open_->form.windowHandle(); }
     CellKind cell(int row, int column) const {
-        return form_->editor().store().get(form_->editor().currentLevel(), row, column);
+        return open_->form.editor().store().get(open_->form.editor().currentLevel(), row, column);
     }
-    QString description() const { return driver_->control("Surface")->accessibleDescription(); }
+    QString description() const {
+        return open_->driver.control("Surface")->accessibleDescription();
+    }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(window(), key, modifiers);
     }
@@ -48,19 +49,12 @@ class Form1CanvasKeyboardTest : public QObject {
 
   private slots:
     void init() {
-        folder_ = std::make_unique<LevelFolder>(LevelFolder::levelFileOf(LevelStore(), 2));
-        form_ = std::make_unique<Form1>();
-        driver_ = std::make_unique<FormDriver>(*form_);
-        QVERIFY(driver_->open());
+        open_ = std::make_unique<OpenForm<>>(LevelFolder::levelFileOf(LevelStore(), 2));
         key(Qt::Key_F6);
-        QCOMPARE(QApplication::focusWidget(), driver_->control("Surface"));
+        QCOMPARE(QApplication::focusWidget(), open_->driver.control("Surface"));
     }
 
-    void cleanup() {
-        driver_.reset();
-        form_.reset();
-        folder_.reset();
-    }
+    void cleanup() { open_.reset(); }
 
     void theOutlineShowsOnlyWhileTheCanvasHasTheFocusAndLeavesTheLevelImageAlone() {
         const QRgb text = toRgb(WindowColours::kWindowText);
@@ -68,12 +62,12 @@ class Form1CanvasKeyboardTest : public QObject {
         // Cell (0, 0)'s outline runs through the gaps around its bar: x 8 and 18, y 8 and 13.
         for (const QPoint onOutline :
              {QPoint(8, 10), QPoint(18, 10), QPoint(12, 8), QPoint(12, 13)}) {
-            QTRY_COMPARE(driver_->shown(onOutline), text);
-            QCOMPARE(driver_->plotted(onOutline), face);
+            QTRY_COMPARE(open_->driver.shown(onOutline), text);
+            QCOMPARE(open_->driver.plotted(onOutline), face);
         }
-        QTRY_COMPARE(driver_->shown({12, 10}), face);  // the bar inside stays as it is
-        driver_->control("Command1")->setFocus();
-        QTRY_COMPARE(driver_->shown({8, 10}), face);
+        QTRY_COMPARE(open_->driver.shown({12, 10}), face);  // the bar inside stays as it is
+        open_->driver.control("Command1")->setFocus();
+        QTRY_COMPARE(open_->driver.shown({8, 10}), face);
     }
 
     void arrowsHomeAndEndMoveTheCursorWithinTheGridAndItsDescriptionFollows() {
@@ -99,9 +93,9 @@ class Form1CanvasKeyboardTest : public QObject {
         key(Qt::Key_Right);
         key(Qt::Key_Space);
         QCOMPARE(int(cell(1, 1)), int(kStrong));
-        QCOMPARE(driver_->plotted({22, 15}), kCyan);
+        QCOMPARE(open_->driver.plotted({22, 15}), kCyan);
         QVERIFY(description().endsWith(QStringLiteral("row 2, column 2: Strong")));
-        QCOMPARE(QApplication::focusWidget(), driver_->control("Surface"));
+        QCOMPARE(QApplication::focusWidget(), open_->driver.control("Surface"));
         key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(int(cell(1, 1)), int(kEmpty));
     }
@@ -118,9 +112,9 @@ class Form1CanvasKeyboardTest : public QObject {
              {std::pair{0, 0}, std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 2}}) {
             expected.set(0, row, column, kSolid);
         }
-        QCOMPARE(formatLevels(form_->editor().store(), 2), formatLevels(expected, 2));
+        QCOMPARE(formatLevels(open_->form.editor().store(), 2), formatLevels(expected, 2));
         key(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(formatLevels(form_->editor().store(), 2), formatLevels(LevelStore(), 2));
+        QCOMPARE(formatLevels(open_->form.editor().store(), 2), formatLevels(LevelStore(), 2));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "form_driver.h"
 #include "level_folder.h"
 #include "level_text.h"
+#include "open_form.h"
 
 using namespace qlb;
 
@@ -40,16 +41,11 @@ class Form1InputTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<LevelFolder> folder_;
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<FormDriver> driver_;
+    std::unique_ptr<OpenForm<>> open_;
 
     void open(const QByteArray& levelFile) {
-        folder_ = std::make_unique<LevelFolder>(levelFile);
-        form_ = std::make_unique<Form1>();
-        driver_ = std::make_unique<FormDriver>(*form_);
-        QVERIFY(driver_->open());
-        QCOMPARE(form_->editor().levelCount(), levelsIn(levelFile));
+        open_ = std::make_unique<OpenForm<>>(levelFile);
+        QCOMPARE(open_->form.editor().levelCount(), levelsIn(levelFile));
     }
 
     static int levelsIn(const QByteArray& levelFile) {
@@ -57,17 +53,17 @@ class Form1InputTest : public QObject {
     }
 
     CellKind cell(int row, int column) const {
-        return form_->editor().store().get(form_->editor().currentLevel(), row, column);
+        return open_->form.editor().store().get(open_->form.editor().currentLevel(), row, column);
     }
 
-    QColor face() const { return toQColor(form_->backgroundColour()); }
+    QColor face() const { return toQColor(open_->form.backgroundColour()); }
 
     // The smallest rectangle around the pixels of colour near from, as plotted.
     QRect paintedAround(QPoint from, QRgb colour) const {
         QRect found;
         for (int y = from.y() - 6; y <= from.y() + 6; ++y) {
             for (int x = from.x() - 12; x <= from.x() + 12; ++x) {
-                if (driver_->plotted({x, y}) == colour) {
+                if (open_->driver.plotted({x, y}) == colour) {
                     found |= QRect(x, y, 1, 1);
                 }
             }
@@ -76,11 +72,7 @@ class Form1InputTest : public QObject {
     }
 
   private slots:
-    void cleanup() {
-        driver_.reset();
-        form_.reset();
-        folder_.reset();
-    }
+    void cleanup() { open_.reset(); }
 
     void brushButtons_data() {
         QTest::addColumn<QString>("button");
@@ -101,19 +93,19 @@ class Form1InputTest : public QObject {
         QFETCH(QColor, colour);
         open(levelsMarkedByColumn(1));
         // Paint the cell with another brush first, so that every brush has something to change.
-        driver_->click(button == "Command5" ? "Command6" : "Command5");
-        driver_->press({40, 40});
-        driver_->release({40, 40});
-        driver_->click(button.toUtf8().constData());
-        QCOMPARE(int(form_->editor().brushKind()), kind);
-        const auto* const label = driver_->control<QLabel>("Label1");
+        open_->driver.click(button == "Command5" ? "Command6" : "Command5");
+        open_->driver.press({40, 40});
+        open_->driver.release({40, 40});
+        open_->driver.click(button.toUtf8().constData());
+        QCOMPARE(int(open_->form.editor().brushKind()), kind);
+        const auto* const label = open_->driver.control<QLabel>("Label1");
         QCOMPARE(label->text(), caption);
         QCOMPARE(label->palette().color(QPalette::Window), colour.isValid() ? colour : face());
 
-        driver_->press({40, 40});
-        driver_->release({40, 40});
+        open_->driver.press({40, 40});
+        open_->driver.release({40, 40});
         QCOMPARE(int(cell(6, 3)), kind);
-        QCOMPARE(QColor(driver_->plotted({41, 40})), colour.isValid() ? colour : face());
+        QCOMPARE(QColor(open_->driver.plotted({41, 40})), colour.isValid() ? colour : face());
     }
 
     // Every pixel of a drawn bar lies in the area that records its cell: a click on any corner
@@ -122,19 +114,19 @@ class Form1InputTest : public QObject {
         open(levelsMarkedByColumn(1));
         for (const auto& [row, column] : {std::pair{2, 3}, std::pair{20, 15}, std::pair{38, 29}}) {
             const QPoint barStart(10 + 10 * column, 10 + 5 * row);
-            driver_->click("Command6");
-            driver_->press(barStart);
-            driver_->release(barStart);
+            open_->driver.click("Command6");
+            open_->driver.press(barStart);
+            open_->driver.release(barStart);
             const QRect bar = paintedAround(barStart, qRgb(0, 255, 255));
             QVERIFY(!bar.isEmpty());
-            driver_->click("Command5");
+            open_->driver.click("Command5");
             for (const QPoint corner :
                  {bar.topLeft(), bar.topRight(), bar.bottomLeft(), bar.bottomRight()}) {
-                LevelStore expected = form_->editor().store();
+                LevelStore expected = open_->form.editor().store();
                 expected.set(0, row, column, kExplosive);
-                driver_->press(corner);
-                driver_->release(corner);
-                QCOMPARE(formatLevels(form_->editor().store(), 1), formatLevels(expected, 1));
+                open_->driver.press(corner);
+                open_->driver.release(corner);
+                QCOMPARE(formatLevels(open_->form.editor().store(), 1), formatLevels(expected, 1));
                 QCOMPARE(paintedAround(barStart, qRgb(255, 255, 0)), bar);
                 QCOMPARE(paintedAround(barStart, qRgb(255, 255, 255)), QRect());
             }
@@ -143,46 +135,46 @@ class Form1InputTest : public QObject {
 
     void newAndDeleteChangeTheLevels() {
         open(levelsMarkedByColumn(2));
-        auto* const bar = driver_->control<QScrollBar>("VScroll1");
-        driver_->click("Command4");
-        QCOMPARE(form_->editor().levelCount(), 3);
-        QCOMPARE(form_->editor().currentLevel(), 2);
+        auto* const bar = open_->driver.control<QScrollBar>("VScroll1");
+        open_->driver.click("Command4");
+        QCOMPARE(open_->form.editor().levelCount(), 3);
+        QCOMPARE(open_->form.editor().currentLevel(), 2);
         QCOMPARE(bar->maximum(), 3);
         QCOMPARE(bar->value(), 3);
-        QCOMPARE(driver_->plotted(barOfRowZero(0)), face().rgb());
+        QCOMPARE(open_->driver.plotted(barOfRowZero(0)), face().rgb());
 
         bar->setValue(2);
-        QCOMPARE(driver_->plotted(barOfRowZero(1)), kWhite);
-        driver_->click("Command7");
-        QCOMPARE(form_->editor().levelCount(), 2);
-        QCOMPARE(form_->editor().currentLevel(), 0);
+        QCOMPARE(open_->driver.plotted(barOfRowZero(1)), kWhite);
+        open_->driver.click("Command7");
+        QCOMPARE(open_->form.editor().levelCount(), 2);
+        QCOMPARE(open_->form.editor().currentLevel(), 0);
         QCOMPARE(bar->maximum(), 2);
         QCOMPARE(bar->value(), 1);
-        QCOMPARE(driver_->plotted(barOfRowZero(0)), kWhite);
-        QCOMPARE(driver_->plotted(barOfRowZero(1)), face().rgb());
+        QCOMPARE(open_->driver.plotted(barOfRowZero(0)), kWhite);
+        QCOMPARE(open_->driver.plotted(barOfRowZero(1)), face().rgb());
     }
 
     void saveWritesEveryLevel() {
         open(levelsMarkedByColumn(3));
-        driver_->press({100, 100});
-        driver_->release({100, 100});
-        driver_->click("Command2");
+        open_->driver.press({100, 100});
+        open_->driver.release({100, 100});
+        open_->driver.click("Command2");
         LevelStore expected;
         for (int level = 0; level < 3; ++level) {
             expected.set(level, 0, level, kSolid);
         }
         expected.set(0, 18, 9, kSolid);
-        QCOMPARE(folder_->levelFile(), LevelFolder::levelFileOf(expected, 3));
-        QCOMPARE(driver_->control<QLabel>("Label2")->text(), QString());
+        QCOMPARE(open_->folder.levelFile(), LevelFolder::levelFileOf(expected, 3));
+        QCOMPARE(open_->driver.control<QLabel>("Label2")->text(), QString());
     }
 
     void dragPaintsTheImageTheScreenAndTheStore() {
         open(levelsMarkedByColumn(1));
-        driver_->press({20, 20});
-        driver_->move({30, 20});
-        driver_->move({40, 21});
-        driver_->move({50, 22});
-        driver_->release({50, 22});
+        open_->driver.press({20, 20});
+        open_->driver.move({30, 20});
+        open_->driver.move({40, 21});
+        open_->driver.move({50, 22});
+        open_->driver.release({50, 22});
         for (int column = 1; column <= 4; ++column) {
             QCOMPARE(int(cell(2, column)), int(kSolid));
         }
@@ -193,33 +185,33 @@ class Form1InputTest : public QObject {
         // apart.
         for (const QPoint point :
              {QPoint(19, 19), QPoint(57, 22), QPoint(37, 20), QPoint(39, 20)}) {
-            QCOMPARE(driver_->plotted(point), kWhite);
+            QCOMPARE(open_->driver.plotted(point), kWhite);
         }
         for (const QPoint point :
              {QPoint(18, 19), QPoint(58, 22), QPoint(38, 20), QPoint(37, 23), QPoint(37, 18)}) {
-            QCOMPARE(driver_->plotted(point), face().rgb());
+            QCOMPARE(open_->driver.plotted(point), face().rgb());
         }
-        QTRY_COMPARE(driver_->shown({57, 22}), kWhite);
-        QVERIFY(!form_->editor().penDown());
-        driver_->move({70, 20});
+        QTRY_COMPARE(open_->driver.shown({57, 22}), kWhite);
+        QVERIFY(!open_->form.editor().penDown());
+        open_->driver.move({70, 20});
         QCOMPARE(int(cell(2, 6)), int(kEmpty));
     }
 
     void dragKeepsReportingOutsideTheWindow() {
         open(levelsMarkedByColumn(1));
-        const auto* const surface = driver_->control<DrawingSurface>("Surface");
+        const auto* const surface = open_->driver.control<DrawingSurface>("Surface");
         QSignalSpy moves(surface, &DrawingSurface::mouseMoved);
         QSignalSpy releases(surface, &DrawingSurface::mouseReleased);
-        driver_->press({300, 100});
+        open_->driver.press({300, 100});
         // A press where the pointer was not comes with a move to it first: leave that out.
         moves.clear();
-        driver_->move({400, 100});
-        driver_->move({-20, 500});
-        QVERIFY(form_->editor().penDown());
-        driver_->move({310, 150});
+        open_->driver.move({400, 100});
+        open_->driver.move({-20, 500});
+        QVERIFY(open_->form.editor().penDown());
+        open_->driver.move({310, 150});
         QCOMPARE(int(cell(28, 30)), int(kSolid));
-        driver_->release({-30, 600});
-        QVERIFY(!form_->editor().penDown());
+        open_->driver.release({-30, 600});
+        QVERIFY(!open_->form.editor().penDown());
 
         QVERIFY(moves.size() >= 3);
         const QList<QPointF> expected{{400, 100}, {-20, 500}, {310, 150}};
@@ -234,7 +226,7 @@ class Form1InputTest : public QObject {
 
         // Moves over the surface with no button held are reported too, for the editor to ignore.
         moves.clear();
-        driver_->move({200, 100});
+        open_->driver.move({200, 100});
         QCOMPARE(moves.size(), 1);
         QCOMPARE(moves.at(0).at(0).value<std::int16_t>(), std::int16_t(0));
         QCOMPARE(int(cell(18, 19)), int(kEmpty));
@@ -249,13 +241,13 @@ class Form1InputTest : public QObject {
     void pressOverAControlNeverReachesTheCanvas() {
         QFETCH(QString, control);
         open(levelsMarkedByColumn(1));
-        QSignalSpy presses(driver_->control<DrawingSurface>("Surface"),
+        QSignalSpy presses(open_->driver.control<DrawingSurface>("Surface"),
                            &DrawingSurface::mousePressed);
-        driver_->press(driver_->centreOf(control.toUtf8().constData()));
-        driver_->move({100, 100});
-        driver_->release({100, 100});
+        open_->driver.press(open_->driver.centreOf(control.toUtf8().constData()));
+        open_->driver.move({100, 100});
+        open_->driver.release({100, 100});
         QCOMPARE(presses.size(), 0);
-        QVERIFY(!form_->editor().penDown());
+        QVERIFY(!open_->form.editor().penDown());
         QCOMPARE(int(cell(18, 9)), int(kEmpty));
     }
 
@@ -270,76 +262,75 @@ class Form1InputTest : public QObject {
         QFETCH(int, part);
         QFETCH(int, level);
         open(levelsMarkedByColumn(12));
-        QSignalSpy changes(driver_->control<QScrollBar>("VScroll1"), &QScrollBar::valueChanged);
-        driver_->click(driver_->scrollBarPart(QStyle::SubControl(part)));
+        QSignalSpy changes(open_->driver.control<QScrollBar>("VScroll1"),
+                           &QScrollBar::valueChanged);
+        open_->driver.click(open_->driver.scrollBarPart(QStyle::SubControl(part)));
         QCOMPARE(changes.size(), 1);
-        QCOMPARE(form_->editor().currentLevel(), level);
-        QCOMPARE(driver_->plotted(barOfRowZero(level)), kWhite);
-        QCOMPARE(driver_->plotted(barOfRowZero(0)), face().rgb());
-        QCOMPARE(form_->focusWidget()->objectName(), QStringLiteral("Command1"));
+        QCOMPARE(open_->form.editor().currentLevel(), level);
+        QCOMPARE(open_->driver.plotted(barOfRowZero(level)), kWhite);
+        QCOMPARE(open_->driver.plotted(barOfRowZero(0)), face().rgb());
+        QCOMPARE(open_->form.focusWidget()->objectName(), QStringLiteral("Command1"));
     }
 
     void thumbDragReportsOnceOnRelease() {
         open(levelsMarkedByColumn(12));
-        const auto* const bar = driver_->control<QScrollBar>("VScroll1");
+        const auto* const bar = open_->driver.control<QScrollBar>("VScroll1");
         QSignalSpy changes(bar, &QScrollBar::valueChanged);
-        const QPoint thumb = driver_->scrollBarPart(QStyle::SC_ScrollBarSlider);
-        driver_->press(thumb);
+        const QPoint thumb = open_->driver.scrollBarPart(QStyle::SC_ScrollBarSlider);
+        open_->driver.press(thumb);
         for (int step = 1; step <= 10; ++step) {
-            driver_->move(thumb + QPoint(0, 30 * step));
+            open_->driver.move(thumb + QPoint(0, 30 * step));
         }
         QVERIFY(bar->sliderPosition() > 1);
         QCOMPARE(changes.size(), 0);
-        QCOMPARE(form_->editor().currentLevel(), 0);
-        QCOMPARE(driver_->plotted(barOfRowZero(0)), kWhite);
-        driver_->release(thumb + QPoint(0, 300));
+        QCOMPARE(open_->form.editor().currentLevel(), 0);
+        QCOMPARE(open_->driver.plotted(barOfRowZero(0)), kWhite);
+        open_->driver.release(thumb + QPoint(0, 300));
         QCOMPARE(changes.size(), 1);
-        QCOMPARE(form_->editor().currentLevel(), 11);
-        QCOMPARE(driver_->plotted(barOfRowZero(11)), kWhite);
-        QCOMPARE(driver_->plotted(barOfRowZero(0)), face().rgb());
+        QCOMPARE(open_->form.editor().currentLevel(), 11);
+        QCOMPARE(open_->driver.plotted(barOfRowZero(11)), kWhite);
+        QCOMPARE(open_->driver.plotted(barOfRowZero(0)), face().rgb());
     }
 
     void startUpRunsOnlyOnTheFirstActivation() {
         open(levelsMarkedByColumn(1));
-        driver_->press({100, 100});
-        driver_->release({100, 100});
+        open_->driver.press({100, 100});
+        open_->driver.release({100, 100});
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        open_->form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&open_->form));
         // Running start-up again would have read the file back over the stroke.
         QCOMPARE(int(cell(18, 9)), int(kSolid));
-        QCOMPARE(driver_->plotted({100, 100}), kWhite);
+        QCOMPARE(open_->driver.plotted({100, 100}), kWhite);
     }
 
     void inputBeforeStartUpReachesNothing() {
         const QByteArray levels = levelsMarkedByColumn(2);
-        folder_ = std::make_unique<LevelFolder>(levels);
-        form_ = std::make_unique<Form1>();
-        driver_ = std::make_unique<FormDriver>(*form_);
+        open_ = std::make_unique<OpenForm<>>(levels, Shown::Later);
         // Not yet shown, so not yet active: the levels have not been read.
-        auto* const surface = driver_->control<DrawingSurface>("Surface");
+        auto* const surface = open_->driver.control<DrawingSurface>("Surface");
         QTest::mousePress(surface, Qt::LeftButton, {}, {100, 100});
-        driver_->control<QPushButton>("Command4")->click();
-        driver_->control<QPushButton>("Command2")->click();
-        QCOMPARE(folder_->levelFile(), levels);
-        QCOMPARE(form_->editor().levelCount(), 0);
-        QVERIFY(!form_->editor().penDown());
+        open_->driver.control<QPushButton>("Command4")->click();
+        open_->driver.control<QPushButton>("Command2")->click();
+        QCOMPARE(open_->folder.levelFile(), levels);
+        QCOMPARE(open_->form.editor().levelCount(), 0);
+        QVERIFY(!open_->form.editor().penDown());
 
-        QVERIFY(driver_->open());
-        QCOMPARE(form_->editor().levelCount(), 2);
+        QVERIFY(open_->driver.open());
+        QCOMPARE(open_->form.editor().levelCount(), 2);
     }
 
     void theLevelSurvivesBeingHiddenAndShownAgain() {
         open(levelsMarkedByColumn(1));
-        driver_->press({100, 100});
-        driver_->release({100, 100});
-        form_->hide();
-        QVERIFY(driver_->open());
-        QTRY_COMPARE(driver_->shown({100, 100}), kWhite);
-        QTRY_COMPARE(driver_->shown(barOfRowZero(0)), kWhite);
+        open_->driver.press({100, 100});
+        open_->driver.release({100, 100});
+        open_->form.hide();
+        QVERIFY(open_->driver.open());
+        QTRY_COMPARE(open_->driver.shown({100, 100}), kWhite);
+        QTRY_COMPARE(open_->driver.shown(barOfRowZero(0)), kWhite);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "form1.h"
 #include "form_driver.h"
 #include "level_folder.h"
+#include "open_form.h"
 #include "window_colours.h"
 
 using namespace qlb;
@@ -22,9 +23,7 @@ class Form1LayoutTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<LevelFolder> folder_;
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<FormDriver> driver_;
+    std::unique_ptr<OpenForm<>> open_;
 
     static QColor colour(Colour colour) { return toQColor(colour); }
 
@@ -32,31 +31,24 @@ class Form1LayoutTest : public QObject {
     void init() {
         LevelStore store;
         store.set(0, 0, 0, kSolid);
-        folder_ = std::make_unique<LevelFolder>(LevelFolder::levelFileOf(store, 1));
-        form_ = std::make_unique<Form1>();
-        driver_ = std::make_unique<FormDriver>(*form_);
-        QVERIFY(driver_->open());
+        open_ = std::make_unique<OpenForm<>>(LevelFolder::levelFileOf(store, 1));
     }
 
-    void cleanup() {
-        driver_.reset();
-        form_.reset();
-        folder_.reset();
-    }
+    void cleanup() { open_.reset(); }
 
     void windowIsFixedCentredAndHasOnlyACloseBox() {
-        QCOMPARE(form_->windowTitle(), QStringLiteral("Quandrel Level Builder"));
-        QCOMPARE(form_->size(), QSize(347, 337));
-        QCOMPARE(form_->minimumSize(), QSize(347, 337));
-        QCOMPARE(form_->maximumSize(), QSize(347, 337));
-        const Qt::WindowFlags flags = form_->windowFlags();
+        QCOMPARE(open_->form.windowTitle(), QStringLiteral("Quandrel Level Builder"));
+        QCOMPARE(open_->form.size(), QSize(347, 337));
+        QCOMPARE(open_->form.minimumSize(), QSize(347, 337));
+        QCOMPARE(open_->form.maximumSize(), QSize(347, 337));
+        const Qt::WindowFlags flags = open_->form.windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         // The client area is placed before the frame around it is known.
         const QPoint offset =
-            form_->geometry().center() - form_->screen()->availableGeometry().center();
-        const QSize frame = form_->frameGeometry().size() - form_->size();
+            open_->form.geometry().center() - open_->form.screen()->availableGeometry().center();
+        const QSize frame = open_->form.frameGeometry().size() - open_->form.size();
         QVERIFY2(
             std::abs(offset.x()) <= frame.width() + 1 && std::abs(offset.y()) <= frame.height() + 1,
             "the window is not centred on the screen");
@@ -94,7 +86,7 @@ class Form1LayoutTest : public QObject {
         QFETCH(QString, kind);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
-        const QWidget* const widget = driver_->control(name.toUtf8().constData());
+        const QWidget* const widget = open_->driver.control(name.toUtf8().constData());
         QVERIFY2(widget->inherits(kind.toUtf8().constData()), widget->metaObject()->className());
         QCOMPARE(widget->geometry(), geometry);
         QVERIFY(widget->isVisible());
@@ -110,7 +102,7 @@ class Form1LayoutTest : public QObject {
     }
 
     void brushIndicatorLooks() {
-        const auto* const label = driver_->control<QLabel>("Label1");
+        const auto* const label = open_->driver.control<QLabel>("Label1");
         QCOMPARE(label->frameShape(), QFrame::Box);
         QCOMPARE(label->frameWidth(), 1);
         QVERIFY(label->autoFillBackground());
@@ -122,7 +114,7 @@ class Form1LayoutTest : public QObject {
     }
 
     void statusLabelLooks() {
-        const auto* const label = driver_->control<QLabel>("Label2");
+        const auto* const label = open_->driver.control<QLabel>("Label2");
         QCOMPARE(label->frameShape(), QFrame::NoFrame);
         QCOMPARE(label->palette().color(QPalette::Window), colour(WindowColours::kButtonFace));
         QCOMPARE(label->font().pointSizeF(), 15.75);
@@ -136,7 +128,7 @@ class Form1LayoutTest : public QObject {
     }
 
     void selectorStartsAtOneOfOneWithoutTracking() {
-        const auto* const bar = driver_->control<QScrollBar>("VScroll1");
+        const auto* const bar = open_->driver.control<QScrollBar>("VScroll1");
         QCOMPARE(bar->orientation(), Qt::Vertical);
         QVERIFY(!bar->hasTracking());
         QVERIFY(!bar->invertedAppearance());
@@ -150,7 +142,7 @@ class Form1LayoutTest : public QObject {
                                    "Command5", "Command6", "Command7", "Surface",  "Command1"};
         QStringList visited{QApplication::focusWidget()->objectName()};
         for (qsizetype i = 1; i < expected.size(); ++i) {
-            driver_->pressTab();
+            open_->driver.pressTab();
             visited << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(visited, expected);
@@ -159,18 +151,18 @@ class Form1LayoutTest : public QObject {
     void surfaceShowsTheLevelInsideTheFrame() {
         const QRgb face = colour(WindowColours::kButtonFace).rgb();
         const QRgb text = colour(WindowColours::kWindowText).rgb();
-        const QImage& image = form_->surfaceImage();
+        const QImage& image = open_->form.surfaceImage();
         QCOMPARE(image.size(), QSize(347, 337));
         QCOMPARE(image.format(), QImage::Format_RGB32);
         // Cell (0, 0) is Solid: its bar runs from x 10 to 15 at y 10, the pen 4 pixels wide
         // from one pixel before each point, so it covers x 9 … 17, y 9 … 12.
-        QCOMPARE(driver_->plotted({9, 9}), qRgb(255, 255, 255));
-        QCOMPARE(driver_->plotted({17, 12}), qRgb(255, 255, 255));
-        QCOMPARE(driver_->plotted({8, 9}), face);
-        QCOMPARE(driver_->plotted({18, 12}), face);
-        QCOMPARE(driver_->plotted({17, 13}), face);
-        QTRY_COMPARE(driver_->shown({12, 10}), qRgb(255, 255, 255));
-        const QImage screen = form_->screen()->grabWindow(form_->winId()).toImage();
+        QCOMPARE(open_->driver.plotted({9, 9}), qRgb(255, 255, 255));
+        QCOMPARE(open_->driver.plotted({17, 12}), qRgb(255, 255, 255));
+        QCOMPARE(open_->driver.plotted({8, 9}), face);
+        QCOMPARE(open_->driver.plotted({18, 12}), face);
+        QCOMPARE(open_->driver.plotted({17, 13}), face);
+        QTRY_COMPARE(open_->driver.shown({12, 10}), qRgb(255, 255, 255));
+        const QImage screen = open_->form.screen()->grabWindow(open_->form.winId()).toImage();
         for (const QPoint corner : {QPoint(5, 5), QPoint(319, 5), QPoint(5, 209), QPoint(319, 209),
                                     QPoint(160, 5), QPoint(5, 100)}) {
             QCOMPARE(screen.pixel(corner), text);

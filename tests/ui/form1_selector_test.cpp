@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "form_driver.h"
 #include "level_folder.h"
+#include "open_form.h"
 #include "selector_cases.h"
 
 using namespace qlb;
@@ -33,26 +34,17 @@ class Form1SelectorTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<LevelFolder> folder_;
-    std::unique_ptr<CountingForm> form_;
-    std::unique_ptr<FormDriver> driver_;
+    std::unique_ptr<OpenForm<CountingForm>> open_;
 
   private slots:
     void initTestCase() {
         // One level: every position the cases end at is a level slot the editor can draw.
-        folder_ = std::make_unique<LevelFolder>(LevelFolder::levelFileOf(LevelStore(), 1));
-        form_ = std::make_unique<CountingForm>();
-        driver_ = std::make_unique<FormDriver>(*form_);
-        QVERIFY(driver_->open());
+        open_ = std::make_unique<OpenForm<CountingForm>>(LevelFolder::levelFileOf(LevelStore(), 1));
         // Started: the user's moves reach the editor from now on.
-        QCOMPARE(form_->editor().levelCount(), 1);
+        QCOMPARE(open_->form.editor().levelCount(), 1);
     }
 
-    void cleanupTestCase() {
-        driver_.reset();
-        form_.reset();
-        folder_.reset();
-    }
+    void cleanupTestCase() { open_.reset(); }
 
     void notifiesTheEditorOncePerChangeAfterTheChange_data() {
         QTest::addColumn<int>("index");
@@ -64,22 +56,22 @@ class Form1SelectorTest : public QObject {
     void notifiesTheEditorOncePerChangeAfterTheChange() {
         QFETCH(int, index);
         const SelectorCase& c = kSelectorCases[index];
-        auto* const bar = driver_->control<QScrollBar>("VScroll1");
+        auto* const bar = open_->driver.control<QScrollBar>("VScroll1");
         {
             const QSignalBlocker quiet(bar);
             bar->setRange(c.start.min, c.start.max);
             bar->setValue(c.start.value);
         }
-        form_->focusCalls = 0;
+        open_->form.focusCalls = 0;
         switch (c.change) {
             case SelectorCase::Change::Min:
-                form_->setSelectorMin(c.argument);
+                open_->form.setSelectorMin(c.argument);
                 break;
             case SelectorCase::Change::Max:
-                form_->setSelectorMax(c.argument);
+                open_->form.setSelectorMax(c.argument);
                 break;
             case SelectorCase::Change::Value:
-                form_->setSelectorValue(c.argument);
+                open_->form.setSelectorValue(c.argument);
                 break;
             case SelectorCase::Change::UserMoves:
                 bar->setValue(c.argument);  // as a click or a released thumb reports it
@@ -87,10 +79,10 @@ class Form1SelectorTest : public QObject {
         }
         QCOMPARE(bar->minimum(), int(c.end.min));
         QCOMPARE(bar->maximum(), int(c.end.max));
-        QCOMPARE(form_->selectorValue(), c.end.value);
-        QCOMPARE(form_->focusCalls, c.notifications);
+        QCOMPARE(open_->form.selectorValue(), c.end.value);
+        QCOMPARE(open_->form.focusCalls, c.notifications);
         if (c.notifications > 0) {
-            QCOMPARE(int(form_->editor().currentLevel()), c.end.value - 1);
+            QCOMPARE(int(open_->form.editor().currentLevel()), c.end.value - 1);
         }
     }
 };
