@@ -15,7 +15,8 @@ class EditorView {
   public:
     virtual ~EditorView() = default;
 
-    // Plots a 4-pixel point centred on (x, y) at once, over whatever was there.
+    // Plots a 4-pixel point at (x, y) at once, over whatever was there, laid around it as
+    // LevelCanvas::kPenReach says.
     virtual void plotPoint(double x, double y, Colour colour) = 0;
     virtual Colour backgroundColour() const = 0;
 

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 namespace qlb {
 
 namespace {
@@ -12,20 +14,26 @@ FileIdentity identityOf(const struct stat& info) {
 
 }  // namespace
 
-std::optional<FileIdentity> FileIdentity::of(const std::filesystem::path& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return std::nullopt;
-    }
-    return identityOf(info);
-}
-
 std::optional<FileIdentity> FileIdentity::ofOpen(int fd) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         return std::nullopt;
     }
     return identityOf(info);
+}
+
+AtName whatIsAt(const std::filesystem::path& path, const std::optional<FileIdentity>& known) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        return errno == ENOENT ? AtName::Nothing : AtName::Other;
+    }
+    if (::stat(path.c_str(), &info) != 0) {
+        return AtName::Other;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return AtName::Folder;
+    }
+    return S_ISREG(info.st_mode) && identityOf(info) == known ? AtName::KnownFile : AtName::Other;
 }
 
 }  // namespace qlb

@@ -16,9 +16,6 @@ struct FileIdentity {
     off_t size = 0;
     std::timespec modified{};
 
-    // The regular file that path leads to, following links; none if there is none, such as
-    // nothing or a folder, or it cannot be looked at.
-    static std::optional<FileIdentity> of(const std::filesystem::path& path);
     // The file open at fd.
     static std::optional<FileIdentity> ofOpen(int fd);
 
@@ -27,5 +24,14 @@ struct FileIdentity {
                a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
     }
 };
+
+// What a name leads to now, next to the file read or written there before.
+enum class AtName {
+    Nothing,    // no file and no link: the name is free
+    Folder,     // a folder, over which no file can go
+    KnownFile,  // the very file known, unchanged
+    Other       // another file, the known one changed, a link to nothing, a pipe, a device...
+};
+AtName whatIsAt(const std::filesystem::path& path, const std::optional<FileIdentity>& known);
 
 }  // namespace qlb

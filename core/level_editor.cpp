@@ -214,8 +214,16 @@ void LevelEditor::removeLevel(int level) {
 }
 
 bool LevelEditor::mayOverwrite() {
-    const std::optional<FileIdentity> now = FileIdentity::of(kLevelFileName);
-    return !now || now == levelFile_ || view_.confirmOverwrite(changedOnDiskQuestion());
+    switch (whatIsAt(kLevelFileName, levelFile_)) {
+        case AtName::Nothing:
+        case AtName::KnownFile:
+            return true;
+        case AtName::Folder:
+            return true;  // the save fails and says why; there is nothing to keep
+        case AtName::Other:
+            break;
+    }
+    return view_.confirmOverwrite(changedOnDiskQuestion());
 }
 
 void LevelEditor::Command2_Click() {

@@ -77,7 +77,8 @@ class LevelEditor {
     // The selector's maximum for the levels in use; never below its minimum 1.
     std::int16_t selectorMaxForCount() const;
     // Whether Save may replace what is at the level file's name now: yes when it is the file
-    // read or last saved here, or nothing is there; otherwise the user decides.
+    // read or last saved here, or nothing is there; otherwise, as for another file, a changed
+    // one, a link to nothing or a pipe, the user decides.
     bool mayOverwrite();
     // Moves the selector to level through the view, redrawing it even if it was shown.
     void show(int level);

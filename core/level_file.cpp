@@ -45,11 +45,28 @@ const char* kindOfNonFile(mode_t mode) {
     return "not a regular file";
 }
 
+// Refuses a level file that is not a regular file, naming what it is.
+void refuseUnlessRegular(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) {
+        errno = EISDIR;
+        failOn("read");
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw failure("read",
+                      std::string("it is ") + kindOfNonFile(info.st_mode) + ", not a regular file");
+    }
+}
+
 // Opens the level file without waiting on it (a named pipe would block until written to) and
-// makes sure it is a regular file before anything is read.
+// makes sure it is a regular file before anything is read. A device or a socket is refused
+// before it is opened at all.
 UniqueFd openLevelFile() {
     const std::string name(kLevelFileName);
-    UniqueFd file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (::stat(name.c_str(), &info) == 0) {
+        refuseUnlessRegular(info);
+    }
+    UniqueFd file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.isOpen()) {
         const int error = errno;
         // The working folder is easily not the one the user thinks of, as when started from
@@ -59,18 +76,11 @@ UniqueFd openLevelFile() {
         throw LoadError("Could not open " + name + (unknown ? "" : " in " + folder.string()) +
                         ": " + std::strerror(error));
     }
-    struct stat info {};
+    // Again on what was opened, in case the name changed hands in between.
     if (::fstat(file.get(), &info) != 0) {
         failOn("read");
     }
-    if (S_ISDIR(info.st_mode)) {
-        errno = EISDIR;
-        failOn("read");
-    }
-    if (!S_ISREG(info.st_mode)) {
-        const char* kind = kindOfNonFile(info.st_mode);
-        throw failure("read", std::string("it is ") + kind + ", not a regular file");
-    }
+    refuseUnlessRegular(info);
     return file;
 }
 

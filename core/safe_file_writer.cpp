@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "save_error.h"
 #include "unique_fd.h"
@@ -112,9 +113,10 @@ class TemporaryFile {
         std::mt19937 random(std::random_device{}());
         for (int attempt = 0; attempt < kNameAttempts && !fd_.isOpen(); ++attempt) {
             path_ = fs::path(target).concat("." + randomSuffix(random) + ".tmp");
-            // Exclusive creation never follows a link and never takes over an existing file.
+            // Exclusive creation never follows a link and never takes over an existing file;
+            // private until it has the target's mode, so nobody reads the levels through it.
             fd_ = UniqueFd(
-                ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+                ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
             if (!fd_.isOpen() && errno != EEXIST) {
                 throwErrno();
             }
@@ -172,12 +174,24 @@ class TemporaryFile {
     bool renamed_ = false;
 };
 
-// Gives the new file the existing one's owner, group and permission bits. Returns the system's
-// reason when it refused both owner and group; the save goes on all the same.
-std::optional<std::string> keepOwnershipOf(const fs::path& target, int fd) {
+// The mode a new file gets, as the user's file-creation mask leaves it.
+mode_t newFileMode() {
+    // Read by setting it and back: the program has one thread, so nothing creates files between.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Gives the new file the existing one's owner, group and permission bits, or a new file's mode
+// where there is none. Returns the system's reason when it refused both owner and group; the
+// save goes on all the same.
+std::optional<std::string> giveModeAndOwnership(const fs::path& target, int fd) {
     struct stat existing {};
     struct stat created {};
     if (::stat(target.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) {
+        if (::fchmod(fd, newFileMode()) != 0) {
+            throwErrno();
+        }
         return std::nullopt;
     }
     if (::fstat(fd, &created) != 0) {
@@ -207,7 +221,7 @@ struct Replaced {
 Replaced replace(const fs::path& path, std::string_view bytes, Durability durability) {
     Replaced done{resolveLinks(path), {}, {}};
     TemporaryFile temporary(done.target);
-    done.ownershipRefused = keepOwnershipOf(done.target, temporary.fd());
+    done.ownershipRefused = giveModeAndOwnership(done.target, temporary.fd());
     writeAll(temporary.fd(), bytes);
     if (durability == Durability::FlushToDisk && ::fsync(temporary.fd()) != 0) {
         throwErrno();
@@ -235,21 +249,25 @@ FileIdentity replaceFileContents(const fs::path& path, std::string_view displayN
     } catch (const Refusal& refusal) {
         throw SaveError("Could not save " + name + ": " + refusal.what());
     }
+    // The new content is in place from here on; what follows is only in doubt.
+    std::vector<std::string> doubts;
     if (durability == Durability::FlushToDisk) {
         try {
             syncFolderOf(done.target);
         } catch (const std::system_error& error) {
-            // The new content is in place; only the rename's safe arrival on disk is in doubt.
-            throw SaveError("Saved " + name +
-                                ", but could not make sure the change reached the disk: " +
-                                std::strerror(error.code().value()),
-                            done.identity);
+            doubts.push_back("could not make sure the change reached the disk: " +
+                             std::string(std::strerror(error.code().value())));
         }
     }
     if (done.ownershipRefused) {
-        throw SaveError(
-            "Saved " + name + ", but could not keep its owner and group: " + *done.ownershipRefused,
-            done.identity);
+        doubts.push_back("could not keep its owner and group: " + *done.ownershipRefused);
+    }
+    if (!doubts.empty()) {
+        std::string message = "Saved " + name + ", but " + doubts.front();
+        for (std::size_t i = 1; i < doubts.size(); ++i) {
+            message += "; and " + doubts[i];
+        }
+        throw SaveError(message, done.identity);
     }
     return done.identity;
 }

@@ -1,6 +1,7 @@
 #include "level_editor.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <limits>
@@ -413,8 +414,32 @@ const OutsideChange kOutsideChanges[] = {
          std::filesystem::create_symlink("other.qdl", "levels.qdl");
      },
      true},
+    {"replaced by a named pipe",
+     [] {
+         std::filesystem::remove("levels.qdl");
+         ASSERT_EQ(::mkfifo("levels.qdl", 0600), 0);
+     },
+     true},
+    {"replaced by a link to nothing",
+     [] {
+         std::filesystem::remove("levels.qdl");
+         std::filesystem::create_symlink("made.qdl", "levels.qdl");
+     },
+     true},
     {"removed", [] { std::filesystem::remove("levels.qdl"); }, false},
 };
+
+// What stands at levels.qdl, without waiting on a pipe: its bytes, or what it is.
+std::string whatIsAtLevelFile() {
+    const auto status = std::filesystem::symlink_status("levels.qdl");
+    if (std::filesystem::is_fifo(status)) {
+        return "(a named pipe)";
+    }
+    if (std::filesystem::is_symlink(status) && !std::filesystem::exists("levels.qdl")) {
+        return "(a link to nothing)";
+    }
+    return readFileBytes("levels.qdl");
+}
 
 TEST_F(Editor, SaveAsksBeforeReplacingALevelFileThatChangedOnDiskAndNoKeepsEverything) {
     for (const OutsideChange& change : kOutsideChanges) {
@@ -423,14 +448,13 @@ TEST_F(Editor, SaveAsksBeforeReplacingALevelFileThatChangedOnDiskAndNoKeepsEvery
             start(numberedLevels(2), 2);
             editor.Form_MouseDown(1, 0, 100, 100);
             change.apply();
-            const std::string onDisk = readFileBytes("levels.qdl");
+            const std::string onDisk = whatIsAtLevelFile();
             view.overwriteAnswer = yes;
             view.forget();
             editor.Command2_Click();
             const bool saved = !change.asks || yes;
             EXPECT_EQ(view.questions.size(), change.asks ? 1u : 0u);
-            EXPECT_EQ(readFileBytes("levels.qdl"),
-                      saved ? formatLevels(editor.store(), 2) : onDisk);
+            EXPECT_EQ(whatIsAtLevelFile(), saved ? formatLevels(editor.store(), 2) : onDisk);
             EXPECT_EQ(editor.store().get(0, 18, 9), kSolid);
             EXPECT_TRUE(editor.penDown());
             EXPECT_EQ(view.status, "");
@@ -438,8 +462,9 @@ TEST_F(Editor, SaveAsksBeforeReplacingALevelFileThatChangedOnDiskAndNoKeepsEvery
                 EXPECT_EQ(view.callNames(),
                           (Calls{"question " + LevelEditor::changedOnDiskQuestion()}));
             }
-            std::filesystem::remove("levels.qdl");
-            std::filesystem::remove("other.qdl");
+            for (const char* name : {"levels.qdl", "other.qdl", "made.qdl"}) {
+                std::filesystem::remove(name);
+            }
         }
     }
 }

@@ -1,7 +1,9 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,15 +148,44 @@ TEST_F(SharedFolder, ALinkAnotherUserOwnsInASharedStickyFolderIsNeverFollowedFor
     EXPECT_EQ(std::distance(fs::directory_iterator("shared"), fs::directory_iterator()), 1);
 }
 
-TEST_F(SharedFolder, OnesOwnLinkInASharedStickyFolderIsFollowed) {
-    fs::create_directory("shared");
-    ASSERT_EQ(::chmod("shared", 01777), 0);
-    writeFileBytes("mine.qdl", "old");
-    fs::create_symlink("../mine.qdl", "shared/levels.qdl");
-    fs::current_path("shared");
-    saveLevels(storeWith(kSolid), 1);
-    fs::current_path("..");
-    EXPECT_EQ(readFileBytes("mine.qdl"), formatLevels(storeWith(kSolid), 1));
+// The system's rule, seen by an ordinary user: a link is followed unless the folder is sticky
+// and writable by all, and the link belongs neither to the user nor to the folder's owner.
+TEST_F(SharedFolder, ALinkIsFollowedForWritingExactlyWhereTheSystemWouldFollowIt) {
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        uid_t linkOwner;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"sticky, writable by all, the user's own link", 01777, kNobody, true},
+        {"sticky, writable by all, the folder owner's link", 01777, 0, true},
+        {"sticky, writable by all, another user's link", 01777, kOtherUser, false},
+        {"writable by all but not sticky, another user's link", 0777, kOtherUser, true},
+        {"sticky, writable by its group only, another user's link", 01770, kOtherUser, true},
+    };
+    ASSERT_EQ(::chmod(".", 0755), 0);
+    fs::create_directory("targets");
+    ASSERT_EQ(::chmod("targets", 0777), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFileBytes("targets/mine.qdl", "old");
+        ASSERT_EQ(::chown("targets/mine.qdl", kNobody, kOtherGroup), 0);
+        fs::remove_all("shared");
+        fs::create_directory("shared");
+        ASSERT_EQ(::chown("shared", 0, kOtherGroup), 0);
+        ASSERT_EQ(::chmod("shared", c.folderMode), 0);
+        fs::create_symlink("../targets/mine.qdl", "shared/levels.qdl");
+        ASSERT_EQ(::lchown("shared/levels.qdl", c.linkOwner, kOtherGroup), 0);
+        runAsOrdinaryUser(kNobody, {kOtherGroup}, [&] {
+            const std::string result =
+                (fs::current_path("shared"), saveError(storeWith(kSolid), 1));
+            return c.followed ? result == "(saved)"
+                              : result.find("never followed for writing") != std::string::npos;
+        });
+        EXPECT_EQ(readFileBytes("targets/mine.qdl"),
+                  c.followed ? formatLevels(storeWith(kSolid), 1) : "old");
+    }
 }
 
 // Whether levels.qdl, if it is still the file that a save returned, holds that save's content.
@@ -240,10 +271,33 @@ long long bytesReadSoFar() {
     return -1;
 }
 
+TEST(NewLevelFile, GetsTheModeThatTheFileCreationMaskLeaves) {
+    for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+        const TemporaryFolder folder;
+        const mode_t before = ::umask(mask);
+        saveLevels(storeWith(kSolid), 1);
+        ::umask(before);
+        EXPECT_EQ(statOf("levels.qdl").st_mode & 07777, 0666 & ~mask) << "mask " << mask;
+    }
+}
+
 class LevelFileReading : public testing::Test {
   protected:
     TemporaryFolder folder;
 };
+
+TEST_F(LevelFileReading, ASocketIsRefusedUnopenedWithWhatItIs) {
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = (fs::current_path() / "levels.qdl").string();
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_TRUE(failsToLoad(load, "Could not read levels.qdl: it is a socket, not a regular file"));
+    ::close(listener);
+}
 
 TEST_F(LevelFileReading, AnythingButARegularFileIsRefusedUnreadWithWhatItIs) {
     ASSERT_EQ(::mkfifo("levels.qdl", 0600), 0);  // nothing writes to it: a read would wait

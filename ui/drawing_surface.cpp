@@ -18,15 +18,17 @@ constexpr QRect kFrame(LevelCanvas::kFrame.left, LevelCanvas::kFrame.top,
                        LevelCanvas::kFrame.bottom - LevelCanvas::kFrame.top);
 
 std::int16_t buttonMask(Qt::MouseButtons buttons) {
-    return static_cast<std::int16_t>((buttons.testFlag(Qt::LeftButton) ? 1 : 0) |
-                                     (buttons.testFlag(Qt::RightButton) ? 2 : 0) |
-                                     (buttons.testFlag(Qt::MiddleButton) ? 4 : 0));
+    return static_cast<std::int16_t>(
+        (buttons.testFlag(Qt::LeftButton) ? DrawingSurface::kLeftButton : 0) |
+        (buttons.testFlag(Qt::RightButton) ? DrawingSurface::kRightButton : 0) |
+        (buttons.testFlag(Qt::MiddleButton) ? DrawingSurface::kMiddleButton : 0));
 }
 
 std::int16_t shiftMask(Qt::KeyboardModifiers modifiers) {
-    return static_cast<std::int16_t>((modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) |
-                                     (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
-                                     (modifiers.testFlag(Qt::AltModifier) ? 4 : 0));
+    return static_cast<std::int16_t>(
+        (modifiers.testFlag(Qt::ShiftModifier) ? DrawingSurface::kShiftKey : 0) |
+        (modifiers.testFlag(Qt::ControlModifier) ? DrawingSurface::kCtrlKey : 0) |
+        (modifiers.testFlag(Qt::AltModifier) ? DrawingSurface::kAltKey : 0));
 }
 
 double wholePixel(double position) {

@@ -47,8 +47,16 @@ class DrawingSurface : public QWidget {
     // Where the keyboard's cursor is drawn over the image while the surface has the focus.
     void setCursorOutline(const QRect& outline);
 
+    // The bits of the button and shift masks the mouse signals carry.
+    static constexpr std::int16_t kLeftButton = 1;
+    static constexpr std::int16_t kRightButton = 2;
+    static constexpr std::int16_t kMiddleButton = 4;
+    static constexpr std::int16_t kShiftKey = 1;
+    static constexpr std::int16_t kCtrlKey = 2;
+    static constexpr std::int16_t kAltKey = 4;
+
   signals:
-    // Button and shift are bit masks: buttons left 1, right 2, middle 4; shift 1, ctrl 2, alt 4.
+    // Button and shift are bit masks of the constants above.
     void mousePressed(std::int16_t button, std::int16_t shift, double x, double y);
     void mouseMoved(std::int16_t button, std::int16_t shift, double x, double y);
     void mouseReleased(std::int16_t button, std::int16_t shift, double x, double y);

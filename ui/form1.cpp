@@ -29,13 +29,16 @@ namespace qlb {
 namespace {
 
 constexpr QSize kClientSize(347, 337);
-const QKeySequence kNextLevelKey(Qt::CTRL | Qt::Key_PageDown);
-const QKeySequence kCanvasKey(Qt::Key_F6);
-// What a key on the canvas hands the editor for Button and Shift, as a mouse would.
-constexpr std::int16_t kLeftButton = 1;
-constexpr std::int16_t kShiftKey = 1;
-const QKeySequence kPreviousLevelKey(Qt::CTRL | Qt::Key_PageUp);
 constexpr int kDragTipGap = 90;  // pixels left of the pointer, clear of the thumb
+
+// Keys without a button of their own.
+constexpr QKeyCombination kNextLevelKey = Qt::CTRL | Qt::Key_PageDown;
+constexpr QKeyCombination kPreviousLevelKey = Qt::CTRL | Qt::Key_PageUp;
+constexpr QKeyCombination kCanvasKey = Qt::Key_F6;
+
+// What a key on the canvas hands the editor for Button and Shift, as a mouse would.
+constexpr std::int16_t kLeftButton = DrawingSurface::kLeftButton;
+constexpr std::int16_t kShiftKey = DrawingSurface::kShiftKey;
 constexpr Qt::WindowFlags kWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
@@ -98,12 +101,10 @@ void Form1::createSurface() {
     surface_->setObjectName(QStringLiteral("Surface"));
     connect(surface_, &DrawingSurface::mousePressed, this,
             [this](std::int16_t button, std::int16_t shift, double x, double y) {
+                keyboardStroke_ = false;  // the mouse takes the stroke over
                 dispatch([&] { editor_.Form_MouseDown(button, shift, x, y); });
             });
-    connect(surface_, &DrawingSurface::mouseMoved, this,
-            [this](std::int16_t button, std::int16_t shift, double x, double y) {
-                dispatch([&] { editor_.Form_MouseMove(button, shift, x, y); });
-            });
+    connect(surface_, &DrawingSurface::mouseMoved, this, &Form1::onMouseMove);
     connect(surface_, &DrawingSurface::mouseReleased, this,
             [this](std::int16_t button, std::int16_t shift, double x, double y) {
                 dispatch([&] { editor_.Form_MouseUp(button, shift, x, y); });
@@ -114,13 +115,30 @@ void Form1::createSurface() {
     showCursor();
 }
 
+void Form1::onMouseMove(std::int16_t button, std::int16_t shift, double x, double y) {
+    if (keyboardStroke_) {
+        return;  // the keyboard's stroke: the pointer takes no part in it
+    }
+    dispatch([&] {
+        // A pen down with no button held lost its release, as to a message box that came up
+        // during the stroke: the stroke ended there, and moving on must not paint.
+        if (button == 0 && editor_.penDown()) {
+            editor_.Form_MouseUp(button, shift, x, y);
+        }
+        editor_.Form_MouseMove(button, shift, x, y);
+    });
+}
+
 void Form1::onCursorKey(int key, bool shift) {
     dispatch([&] {
         if (key == Qt::Key_Space) {
-            // The same path as a mouse press and release at the cursor's cell.
+            // The same path as a mouse press and release at the cursor's cell, or a move there
+            // within a stroke.
             const LevelCanvas::BarStart at = cursor_.pointer();
-            editor_.Form_MouseDown(kLeftButton, 0, at.x0, at.y);
-            if (!keyboardStroke_) {
+            if (keyboardStroke_) {
+                editor_.Form_MouseMove(kLeftButton, kShiftKey, at.x0, at.y);
+            } else {
+                editor_.Form_MouseDown(kLeftButton, 0, at.x0, at.y);
                 editor_.Form_MouseUp(kLeftButton, 0, at.x0, at.y);
             }
             return;
@@ -232,8 +250,8 @@ void Form1::createShortcuts() {
         }
     }
     bind(redo, [this] { dispatch([this] { editor_.redo(); }); });
-    // The same as a click on the scroll bar's arrows, so the level changes as a user's would.
     bind({kCanvasKey}, [this] { surface_->setFocus(Qt::ShortcutFocusReason); });
+    // The same as a click on the scroll bar's arrows, so the level changes as a user's would.
     bind({kNextLevelKey},
          [this] { vscroll1_->triggerAction(QAbstractSlider::SliderSingleStepAdd); });
     bind({kPreviousLevelKey},
@@ -266,10 +284,10 @@ void Form1::describeLevel() {
     const QString level = levelText(vscroll1_->value());
     vscroll1_->setAccessibleDescription(level);
     describeCanvas(level);
-    vscroll1_->setToolTip(level + QStringLiteral(" (") +
-                          kPreviousLevelKey.toString(QKeySequence::NativeText) +
-                          QStringLiteral(", ") + kNextLevelKey.toString(QKeySequence::NativeText) +
-                          QStringLiteral(")"));
+    vscroll1_->setToolTip(
+        level + QStringLiteral(" (") +
+        QKeySequence(kPreviousLevelKey).toString(QKeySequence::NativeText) + QStringLiteral(", ") +
+        QKeySequence(kNextLevelKey).toString(QKeySequence::NativeText) + QStringLiteral(")"));
 }
 
 void Form1::describeCanvas(const QString& level) {
@@ -278,7 +296,11 @@ void Form1::describeCanvas(const QString& level) {
                               ? QString::fromStdString(cursor_.describe(editor_.store().get(
                                     editor_.currentLevel(), cell.row, cell.column)))
                               : QStringLiteral("no level to paint");
-    const QString description = level + QStringLiteral(", 40 rows by 31 columns; ") + where;
+    const QString description = level +
+                                QStringLiteral(", %1 rows by %2 columns; ")
+                                    .arg(LevelStore::kRows)
+                                    .arg(LevelStore::kColumns) +
+                                where;
     if (description != surface_->accessibleDescription()) {
         surface_->setAccessibleDescription(description);
         QAccessibleEvent changed(surface_, QAccessible::DescriptionChanged);

@@ -66,6 +66,7 @@ class Form1 : public QWidget, public EditorView {
     // The keyboard on the canvas: arrows, Home and End move the cursor, Space paints its cell,
     // and Shift with a move paints as a stroke until Shift is let go.
     void onCursorKey(int key, bool shift);
+    void onMouseMove(std::int16_t button, std::int16_t shift, double x, double y);
     void endKeyboardStroke();
     void moveCursor(int key);
     void showCursor();

@@ -95,6 +95,7 @@ bool sameCells(const LevelStore& a, const LevelStore& b) {
 void checkInvariants(const LevelEditor& editor, RecordingView& view) {
     const std::int16_t count = editor.levelCount();
     require(count >= 0 && count <= LevelStore::kLevelSlots, "levelCount stays within 0 … 21");
+    require(view.selectorMin() == 1, "the selector's minimum stays 1");
     require(view.selectorValue() == editor.currentLevel() + 1,
             "the selector stands at currentLevel + 1");
     require(view.selectorMax() == std::max<std::int16_t>(count, 1),

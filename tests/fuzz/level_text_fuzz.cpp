@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -80,11 +82,56 @@ void parse(std::string_view text, Loaded& loaded) {
         });
 }
 
+// The outcome of reading text: the cells and count, or the failure's message.
+struct Outcome {
+    std::string failure;
+    std::string levels;
+    friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+// Reads text through a source that hands it out in pieces of the given sizes in turn, as a file
+// is read, and the whole text at once; both must agree.
+void checkPiecesAgree(std::string_view text) {
+    static constexpr std::size_t kPieceSizes[] = {1, 2, 3, 7, 64, 4093};
+    const auto outcome = [&](auto read) {
+        LevelStore store;
+        std::int16_t count = 0;
+        try {
+            read(store, count);
+        } catch (const LoadError& error) {
+            return Outcome{error.what(), {}};
+        }
+        return Outcome{{}, formatLevels(store, LevelStore::kLevelSlots) + std::to_string(count)};
+    };
+    const Outcome whole = outcome([&](LevelStore& store, std::int16_t& count) {
+        parseLevels(
+            text, "levels.qdl", store, [&](std::int16_t n) { count = n; }, [](int, int, int) {});
+    });
+    for (const std::size_t first : {0, 3}) {
+        std::size_t given = 0;
+        std::size_t turn = first;
+        auto source = [&](char* into, std::size_t room) {
+            const std::size_t size =
+                std::min({kPieceSizes[turn++ % std::size(kPieceSizes)], room, text.size() - given});
+            text.copy(into, size, given);
+            given += size;
+            return size;
+        };
+        const Outcome pieces = outcome([&](LevelStore& store, std::int16_t& count) {
+            parseLevels(
+                LevelTextSource(source), "levels.qdl", store, [&](std::int16_t n) { count = n; },
+                [](int, int, int) {});
+        });
+        require(pieces == whole, "reading in pieces gives what reading the whole text gives");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const ReferenceReader reference(text);
+    checkPiecesAgree(text);
     Loaded first;
     try {
         parse(text, first);

@@ -116,6 +116,28 @@ class Form1CanvasKeyboardTest : public QObject {
         key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(formatLevels(open_->form.editor().store(), 2), formatLevels(LevelStore(), 2));
     }
+
+    void thePointerTakesNoPartInAKeyboardStroke() {
+        QTest::keyPress(window(), Qt::Key_Shift);
+        withShiftHeld(Qt::Key_Right);
+        QTest::mouseMove(window(), {300, 150});
+        QTest::mouseMove(window(), {100, 180});
+        withShiftHeld(Qt::Key_Space);
+        withShiftHeld(Qt::Key_Right);
+        QTest::keyRelease(window(), Qt::Key_Shift);
+        LevelStore expected;
+        for (const int column : {0, 1, 2}) {
+            expected.set(0, 0, column, kSolid);
+        }
+        QCOMPARE(formatLevels(open_->form.editor().store(), 2), formatLevels(expected, 2));
+        key(Qt::Key_Z, Qt::ControlModifier);  // Space within the stroke kept it one edit
+        QCOMPARE(formatLevels(open_->form.editor().store(), 2), formatLevels(LevelStore(), 2));
+    }
+
+    void controlPageKeysChangeTheLevelFromTheCanvasToo() {
+        key(Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(open_->form.editor().currentLevel(), 1);
+    }
 };
 
 QTEST_MAIN(Form1CanvasKeyboardTest)

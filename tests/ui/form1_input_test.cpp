@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -321,6 +323,22 @@ class Form1InputTest : public QObject {
 
         QVERIFY(open_->driver.open());
         QCOMPARE(open_->form.editor().levelCount(), 2);
+    }
+
+    // A message box that comes up during a drag takes its release; moving on without a button
+    // must not go on painting.
+    void aMoveWithNoButtonEndsAStrokeThatLostItsRelease() {
+        open(levelsMarkedByColumn(1));
+        open_->driver.press({100, 100});
+        auto* const surface = open_->driver.control<DrawingSurface>("Surface");
+        QMouseEvent move(QEvent::MouseMove, QPointF(300, 100), QPointF(300, 100), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(surface, &move);
+        QVERIFY(!open_->form.editor().penDown());
+        LevelStore expected;
+        expected.set(0, 0, 0, kSolid);
+        expected.set(0, 18, 9, kSolid);
+        QCOMPARE(formatLevels(open_->form.editor().store(), 1), formatLevels(expected, 1));
     }
 
     void theLevelSurvivesBeingHiddenAndShownAgain() {
