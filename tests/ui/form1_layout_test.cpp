@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
-#include <cstdlib>
 #include <memory>
 
 #include "form1.h"
@@ -53,13 +52,11 @@ class Form1LayoutTest : public QObject {
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        // The client area is placed before the frame around it is known.
-        const QPoint offset =
-            form_->geometry().center() - form_->screen()->availableGeometry().center();
-        const QSize frame = form_->frameGeometry().size() - form_->size();
-        QVERIFY2(
-            std::abs(offset.x()) <= frame.width() + 1 && std::abs(offset.y()) <= frame.height() + 1,
-            "the window is not centred on the screen");
+        // The offscreen desktop frames a window evenly: frame and client area share the centre.
+        const QPoint centre = form_->screen()->availableGeometry().center();
+        QVERIFY(form_->frameGeometry() != form_->geometry());
+        QCOMPARE(form_->frameGeometry().center(), centre);
+        QCOMPARE(form_->geometry().center(), centre);
     }
 
     void controls_data() {
