@@ -2,8 +2,7 @@
 
 namespace qlb {
 
-// Whether the program runs on a Wayland compositor. There the compositor alone places and
-// activates windows, and refuses a program's request to do either with a warning.
+// Whether the program runs on a Wayland compositor, which alone places and activates windows.
 bool onWayland();
 
 }  // namespace qlb
