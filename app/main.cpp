@@ -2,6 +2,7 @@
 #include <csignal>
 
 #include "form1.h"
+#include "window_system.h"
 
 using namespace qlb;
 
@@ -11,7 +12,9 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     Form1 window;
     window.show();
-    // With no window manager the window would never become active, and never load its levels.
-    window.activateWindow();
+    // With no window manager an X window never gets the keyboard unless it asks.
+    if (!onWayland()) {
+        window.activateWindow();
+    }
     return QApplication::exec();
 }

@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QToolTip>
+#include <QWindow>
 #include <array>
 #include <exception>
 
@@ -23,6 +24,7 @@
 #include "program_name.h"
 #include "save_error.h"
 #include "window_colours.h"
+#include "window_system.h"
 
 namespace qlb {
 
@@ -84,7 +86,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent, kWindowFlags), editor_(*this) {
     createShortcuts();
     setFocusOrder();
     command1_->setFocus();
-    centreOnScreen();
+    if (onWayland()) {
+        framePlaced_ = true;
+    } else {
+        centreOnScreen();
+    }
 }
 
 Form1::~Form1() {
@@ -349,18 +355,63 @@ void Form1::setFocusOrder() {
 
 void Form1::centreOnScreen() {
     if (const QScreen* const display = screen()) {
-        move(display->availableGeometry().center() - rect().center());
+        QRect frame = frameGeometry();
+        frame.moveCenter(display->availableGeometry().center());
+        // A window's position is its frame's.
+        move(frame.topLeft());
     }
 }
 
+void Form1::centreFramedWindow() {
+    const QWindow* const handle = windowHandle();
+    if (framePlaced_ || handle == nullptr || !handle->isExposed()) {
+        return;
+    }
+    // Without a frame the client area is centred already; a frame may still come.
+    if (frameGeometry() == geometry()) {
+        return;
+    }
+    framePlaced_ = true;
+    centreOnScreen();
+}
+
+void Form1::startUp() {
+    // Once only: the window becomes active again after every message box.
+    if (stage_ != Stage::Waiting || !isVisible()) {
+        return;
+    }
+    stage_ = Stage::Running;
+    dispatch([this] { editor_.Form_Activate(); });
+}
+
 bool Form1::event(QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        // The native window exists from showing on, and is exposed only afterwards.
+        if (QWindow* const handle = windowHandle()) {
+            handle->installEventFilter(this);
+        }
+    }
     const bool handled = QWidget::event(event);
-    // Start-up runs once: the window becomes active again after every message box.
-    if (event->type() == QEvent::WindowActivate && stage_ == Stage::Waiting) {
-        stage_ = Stage::Running;
-        dispatch([this] { editor_.Form_Activate(); });
+    if (event->type() == QEvent::WindowActivate) {
+        startUp();
+    } else if (event->type() == QEvent::Move) {
+        // A window manager that frames the window after its exposure moves it doing so.
+        centreFramedWindow();
     }
     return handled;
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() &&
+        windowHandle()->isExposed()) {
+        centreFramedWindow();
+        if (stage_ == Stage::Waiting) {
+            // Queued: after the first paint, and outside the delivery of the exposure, as
+            // start-up may hold a message box open.
+            QMetaObject::invokeMethod(this, &Form1::startUp, Qt::QueuedConnection);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 template <typename Handler>

@@ -50,6 +50,8 @@ class Form1 : public QWidget, public EditorView {
 
   protected:
     bool event(QEvent* event) override;
+    // Watches the native window for its first exposure.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void createSurface();
@@ -71,7 +73,11 @@ class Form1 : public QWidget, public EditorView {
     void moveCursor(int key);
     void showCursor();
     void setFocusOrder();
+    // Centres the frame where the desktop reports one, otherwise the client area.
     void centreOnScreen();
+    // Centres once more when the window manager has framed the window.
+    void centreFramedWindow();
+    void startUp();
 
     // Runs one handler of the editor and deals with whatever failure leaves it.
     template <typename Handler>
@@ -97,8 +103,12 @@ class Form1 : public QWidget, public EditorView {
     CellCursor cursor_;
     bool keyboardStroke_ = false;  // a stroke with Shift held is going on
     // Events reach the editor only while Running: after start-up, and until a failure ends it.
+    // Start-up runs on the first activation, or once the window is on screen if no activation
+    // comes: some Wayland compositors never activate a new window.
     enum class Stage { Waiting, Running, Ended };
     Stage stage_ = Stage::Waiting;
+    // Until a window manager's frame is known, the window is centred by its client area.
+    bool framePlaced_ = false;
 };
 
 }  // namespace qlb

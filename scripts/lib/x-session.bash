@@ -1,7 +1,8 @@
-# Shell functions that run the editor in a private bare X server (Xvfb), for the end-to-end
-# test and the screenshot. Source this file; call stop_x_session from an EXIT trap.
+# Shell functions that run the editor in a private X server (Xvfb), bare or with a window
+# manager, for the end-to-end and placement tests and the screenshot. Source this file; call stop_x_session from an EXIT trap.
 
 X_SERVER_PID=
+WINDOW_MANAGER_PID=
 EDITOR_PID=
 
 x_session_fail() {
@@ -25,6 +26,20 @@ start_x_server() {
   export DISPLAY
 }
 
+# start_window_manager FOLDER: starts openbox on the X server and waits until it manages windows.
+start_window_manager() {
+  local folder=$1
+  openbox --sm-disable >"$folder/openbox.log" 2>&1 &
+  WINDOW_MANAGER_PID=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$WINDOW_MANAGER_PID" 2>/dev/null ||
+      x_session_fail "openbox did not start: $(cat "$folder/openbox.log")"
+    sleep 0.1
+  done
+  x_session_fail "openbox did not take over the screen within 10 s"
+}
+
 # start_editor PROGRAM FOLDER: starts the editor in FOLDER, its working folder, on the X server.
 start_editor() {
   (cd "$2" && QT_QPA_PLATFORM=xcb exec "$1") &
@@ -45,6 +60,7 @@ window_origin() {
 
 stop_x_session() {
   [ -n "$EDITOR_PID" ] && kill "$EDITOR_PID" 2>/dev/null
+  [ -n "$WINDOW_MANAGER_PID" ] && kill "$WINDOW_MANAGER_PID" 2>/dev/null
   [ -n "$X_SERVER_PID" ] && kill "$X_SERVER_PID" 2>/dev/null
   wait 2>/dev/null
   return 0

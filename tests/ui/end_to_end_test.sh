@@ -31,7 +31,8 @@ start_editor "$program" "$work/levels"
 window=$(find_editor_window)
 read -r left top < <(window_origin "$window")
 
-# The editor reads its levels when the window becomes active: wait for the focus to arrive.
+# The editor reads its levels at the latest when it becomes active, as it asks to: once the
+# focus has arrived, the pointer's input reaches an editor that has read them.
 for _ in $(seq 100); do
   [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
   sleep 0.1

@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
-#include <cstdlib>
 #include <memory>
 
 #include "colour_conversion.h"
@@ -45,13 +44,11 @@ class Form1LayoutTest : public QObject {
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        // The client area is placed before the frame around it is known.
-        const QPoint offset =
-            open_->form.geometry().center() - open_->form.screen()->availableGeometry().center();
-        const QSize frame = open_->form.frameGeometry().size() - open_->form.size();
-        QVERIFY2(
-            std::abs(offset.x()) <= frame.width() + 1 && std::abs(offset.y()) <= frame.height() + 1,
-            "the window is not centred on the screen");
+        // The offscreen desktop frames a window evenly: frame and client area share the centre.
+        const QPoint centre = open_->form.screen()->availableGeometry().center();
+        QVERIFY(open_->form.frameGeometry() != open_->form.geometry());
+        QCOMPARE(open_->form.frameGeometry().center(), centre);
+        QCOMPARE(open_->form.geometry().center(), centre);
     }
 
     void controls_data() {

@@ -11,6 +11,10 @@
 namespace qlb {
 
 LevelFolder::LevelFolder(const QByteArray& levelFile) {
+    writeLevelFile(levelFile);
+}
+
+void LevelFolder::writeLevelFile(const QByteArray& levelFile) {
     writeFileBytes(folder_.path() / kLevelFileName, levelFile.toStdString());
 }
 

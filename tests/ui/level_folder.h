@@ -21,6 +21,8 @@ class LevelFolder {
     static QByteArray levelFileOf(const LevelStore& store, std::int16_t count);
 
     QString path() const;
+    // Puts these bytes in the level file, as another program would.
+    void writeLevelFile(const QByteArray& levelFile);
     // The level file's bytes now; fails the caller's check if it cannot be read.
     QByteArray levelFile() const;
     // Every name in the folder, sorted.
