@@ -262,28 +262,28 @@ void LevelEditor::redo() {
     }
 }
 
+void LevelEditor::putCells(const EditStep& step, CellKind CellChange::*value) {
+    for (const CellChange& cell : step.cells) {
+        store_.set(step.level, cell.row, cell.column, cell.*value);
+    }
+}
+
 void LevelEditor::revert(const EditStep& step) {
-    const auto restoreCells = [&] {
-        store_.clearLevel(step.level);
-        for (const CellChange& cell : step.cells) {
-            store_.set(step.level, cell.row, cell.column, cell.before);
-        }
-    };
     switch (step.kind) {
         case EditKind::Stroke:
-            for (const CellChange& cell : step.cells) {
-                store_.set(step.level, cell.row, cell.column, cell.before);
-            }
+            putCells(step, &CellChange::before);
             show(step.level);
             break;
         case EditKind::New:
             levelCount_ -= 1;
-            restoreCells();
+            store_.clearLevel(step.level);
+            putCells(step, &CellChange::before);
             show(std::max(step.level - 1, 0));
             break;
         case EditKind::Delete:
             store_.shiftUp(step.level, levelCount_);
-            restoreCells();
+            store_.clearLevel(step.level);
+            putCells(step, &CellChange::before);
             levelCount_ += 1;
             show(step.level);
             break;
@@ -293,9 +293,7 @@ void LevelEditor::revert(const EditStep& step) {
 void LevelEditor::reapply(const EditStep& step) {
     switch (step.kind) {
         case EditKind::Stroke:
-            for (const CellChange& cell : step.cells) {
-                store_.set(step.level, cell.row, cell.column, cell.after);
-            }
+            putCells(step, &CellChange::after);
             show(step.level);
             break;
         case EditKind::New:

@@ -88,6 +88,8 @@ class LevelEditor {
     void recordLevel(EditKind kind, int level);
     void addLevel(int level);
     void removeLevel(int level);
+    // Sets each of the step's cells to its value before or after the edit.
+    void putCells(const EditStep& step, CellKind CellChange::*value);
     void revert(const EditStep& step);
     void reapply(const EditStep& step);
 

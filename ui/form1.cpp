@@ -287,7 +287,17 @@ void Form1::createLabels() {
 }
 
 void Form1::describeLevel() {
-    const QString level = levelText(vscroll1_->value());
+    // Every pointer move ends here, and most change nothing that is described.
+    const LevelCanvas::Cell cell = cursor_.cell();
+    const bool hasLevel = editor_.levelCount() > 0;
+    const Described now{
+        vscroll1_->value(), editor_.levelCount(), cell.row, cell.column,
+        hasLevel ? editor_.store().get(editor_.currentLevel(), cell.row, cell.column) : kEmpty};
+    if (described_ == now) {
+        return;
+    }
+    described_ = now;
+    const QString level = levelText(now.position);
     vscroll1_->setAccessibleDescription(level);
     describeCanvas(level);
     vscroll1_->setToolTip(

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "cell_cursor.h"
@@ -101,6 +102,16 @@ class Form1 : public QWidget, public EditorView {
     QLabel* label2_ = nullptr;         // the status: "Loading...", "Saving..." or nothing
     QScrollBar* vscroll1_ = nullptr;   // the level selector, 1-based
     CellCursor cursor_;
+    // What the accessible descriptions and the scroll bar's tooltip were last made from.
+    struct Described {
+        int position;
+        int count;
+        int row;
+        int column;
+        CellKind kind;
+        friend bool operator==(const Described&, const Described&) = default;
+    };
+    std::optional<Described> described_;
     bool keyboardStroke_ = false;  // a stroke with Shift held is going on
     // Events reach the editor only while Running: after start-up, and until a failure ends it.
     // Start-up runs on the first activation, or once the window is on screen if no activation

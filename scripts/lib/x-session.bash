@@ -5,6 +5,15 @@ X_SERVER_PID=
 WINDOW_MANAGER_PID=
 EDITOR_PID=
 
+# make_session_folder: makes the folder $work, holding a private runtime folder and levels/,
+# which stop_x_session and a removal clear away when the script exits.
+make_session_folder() {
+  work=$(mktemp -d)
+  trap 'stop_x_session; rm -rf "$work"' EXIT
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/levels"
+}
+
 x_session_fail() {
   echo "$*" >&2
   exit 1

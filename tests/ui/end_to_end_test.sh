@@ -7,10 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../scripts/lib/x-session.bash
 source "$here/../../scripts/lib/x-session.bash"
 
-work=$(mktemp -d)
-trap 'stop_x_session; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/levels"
+make_session_folder
 
 # level_file PAINTED...: one level, Empty but for the Solid cells at the given indices
 # (row * 31 + column), written as the editor writes it.

@@ -7,10 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../scripts/lib/x-session.bash
 source "$here/../../scripts/lib/x-session.bash"
 
-work=$(mktemp -d)
-trap 'stop_x_session; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/levels"
+make_session_folder
 printf '0\r\n' >"$work/levels/levels.qdl"
 
 start_x_server "$work"
