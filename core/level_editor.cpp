@@ -14,8 +14,8 @@ std::string LevelEditor::tooManyLevelsMessage() {
     return "Can't have more than " + std::to_string(kMaxCountByNew) + " levels!";
 }
 
-std::string LevelEditor::changedOnDiskQuestion() {
-    return std::string(kLevelFileName) +
+std::string LevelEditor::changedOnDiskQuestion() const {
+    return displayName(filePath_) +
            " was changed or replaced on disk since it was read or saved here. Save over it?";
 }
 
@@ -40,7 +40,7 @@ void LevelEditor::Form_Activate() {
     };
     history_.clear();
     stroke_.restart(0);
-    levelFile_ = loadLevels(store_, onCount, onCell);
+    levelFile_ = loadLevels(filePath_, store_, onCount, onCell);
     view_.setStatus("");
     currentLevel_ = 0;
     penDown_ = false;
@@ -214,7 +214,7 @@ void LevelEditor::removeLevel(int level) {
 }
 
 bool LevelEditor::mayOverwrite() {
-    switch (whatIsAt(kLevelFileName, levelFile_)) {
+    switch (whatIsAt(filePath_, levelFile_)) {
         case AtName::Nothing:
         case AtName::KnownFile:
             return true;
@@ -232,7 +232,7 @@ void LevelEditor::Command2_Click() {
     }
     view_.setStatus("Saving...");
     try {
-        levelFile_ = saveLevels(store_, levelCount_);
+        levelFile_ = saveLevels(filePath_, store_, levelCount_);
     } catch (const SaveError& failure) {
         if (failure.saved()) {
             levelFile_ = failure.saved();

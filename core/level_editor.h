@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "edit_history.h"
 #include "edit_step.h"
 #include "editor_view.h"
 #include "file_identity.h"
 #include "level_canvas.h"
+#include "level_file.h"
 #include "level_store.h"
 #include "stroke_record.h"
 
@@ -27,7 +30,10 @@ class LevelEditor {
     static constexpr std::int16_t kMaxCountByNew = 20;
     static constexpr std::int16_t kPageStep = 5;
 
-    explicit LevelEditor(EditorView& view) : view_(view) {}
+    // Works on the level file at levelFile: every read, save and question concerns it.
+    explicit LevelEditor(EditorView& view,
+                         std::filesystem::path levelFile = std::filesystem::path(kLevelFileName))
+        : view_(view), filePath_(std::move(levelFile)) {}
     LevelEditor(const LevelEditor&) = delete;
     LevelEditor& operator=(const LevelEditor&) = delete;
 
@@ -66,8 +72,10 @@ class LevelEditor {
     bool penDown() const { return penDown_; }
     const EditHistory& history() const { return history_; }
 
+    const std::filesystem::path& filePath() const { return filePath_; }
+
     static std::string tooManyLevelsMessage();
-    static std::string changedOnDiskQuestion();
+    std::string changedOnDiskQuestion() const;
 
   private:
     void drawthingy(double X, double Y);
@@ -94,6 +102,7 @@ class LevelEditor {
     void reapply(const EditStep& step);
 
     EditorView& view_;
+    std::filesystem::path filePath_;
     LevelStore store_;
     std::int16_t levelCount_ = 0;
     std::int16_t currentLevel_ = 0;

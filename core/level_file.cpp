@@ -18,14 +18,14 @@ namespace qlb {
 
 namespace {
 
-LoadError failure(const char* action, const std::string& reason) {
-    return LoadError(std::string("Could not ") + action + " " + std::string(kLevelFileName) + ": " +
-                     reason);
+LoadError failure(const char* action, const std::filesystem::path& file,
+                  const std::string& reason) {
+    return LoadError(std::string("Could not ") + action + " " + displayName(file) + ": " + reason);
 }
 
-[[noreturn]] void failOn(const char* action) {
+[[noreturn]] void failOn(const char* action, const std::filesystem::path& file) {
     const int error = errno;  // before building the message, which may allocate
-    throw failure(action, std::strerror(error));
+    throw failure(action, file, std::strerror(error));
 }
 
 // What a file that is not a regular one is, for a message.
@@ -46,13 +46,13 @@ const char* kindOfNonFile(mode_t mode) {
 }
 
 // Refuses a level file that is not a regular file, naming what it is.
-void refuseUnlessRegular(const struct stat& info) {
+void refuseUnlessRegular(const std::filesystem::path& file, const struct stat& info) {
     if (S_ISDIR(info.st_mode)) {
         errno = EISDIR;
-        failOn("read");
+        failOn("read", file);
     }
     if (!S_ISREG(info.st_mode)) {
-        throw failure("read",
+        throw failure("read", file,
                       std::string("it is ") + kindOfNonFile(info.st_mode) + ", not a regular file");
     }
 }
@@ -60,63 +60,76 @@ void refuseUnlessRegular(const struct stat& info) {
 // Opens the level file without waiting on it (a named pipe would block until written to) and
 // makes sure it is a regular file before anything is read. A device or a socket is refused
 // before it is opened at all.
-UniqueFd openLevelFile() {
-    const std::string name(kLevelFileName);
+UniqueFd openLevelFile(const std::filesystem::path& path) {
     struct stat info {};
-    if (::stat(name.c_str(), &info) == 0) {
-        refuseUnlessRegular(info);
+    if (::stat(path.c_str(), &info) == 0) {
+        refuseUnlessRegular(path, info);
     }
-    UniqueFd file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.isOpen()) {
         const int error = errno;
-        // The working folder is easily not the one the user thinks of, as when started from
-        // a desktop entry in the home folder.
+        // The folder is easily not the one the user thinks of, as when started from a desktop
+        // entry in the home folder.
         std::error_code unknown;
-        const std::filesystem::path folder = std::filesystem::current_path(unknown);
-        throw LoadError("Could not open " + name + (unknown ? "" : " in " + folder.string()) +
-                        ": " + std::strerror(error));
+        const std::filesystem::path folder = std::filesystem::absolute(path, unknown).parent_path();
+        throw LoadError("Could not open " + displayName(path) +
+                        (unknown ? "" : " in " + folder.string()) + ": " + std::strerror(error));
     }
     // Again on what was opened, in case the name changed hands in between.
     if (::fstat(file.get(), &info) != 0) {
-        failOn("read");
+        failOn("read", path);
     }
-    refuseUnlessRegular(info);
+    refuseUnlessRegular(path, info);
     return file;
 }
 
-std::size_t readSome(int fd, char* into, std::size_t room) {
+std::size_t readSome(int fd, char* into, std::size_t room, const std::filesystem::path& path) {
     for (;;) {
         const ssize_t got = ::read(fd, into, room);
         if (got >= 0) {
             return static_cast<std::size_t>(got);
         }
         if (errno != EINTR) {
-            failOn("read");
+            failOn("read", path);
         }
     }
 }
 
 }  // namespace
 
-FileIdentity loadLevels(LevelStore& store, LevelCountHandler onCount, LevelCellHandler onCell) {
-    const UniqueFd file = openLevelFile();
+std::string displayName(const std::filesystem::path& file) {
+    return file.filename().string();
+}
+
+FileIdentity loadLevels(const std::filesystem::path& path, LevelStore& store,
+                        LevelCountHandler onCount, LevelCellHandler onCell) {
+    const UniqueFd file = openLevelFile(path);
     const std::optional<FileIdentity> identity = FileIdentity::ofOpen(file.get());
     if (!identity) {
-        failOn("read");
+        failOn("read", path);
     }
-    auto source = [&file](char* into, std::size_t room) {
-        return readSome(file.get(), into, room);
+    auto source = [&file, &path](char* into, std::size_t room) {
+        return readSome(file.get(), into, room, path);
     };
     try {
-        parseLevels(source, kLevelFileName, store, onCount, onCell);
+        parseLevels(source, displayName(path), store, onCount, onCell);
     } catch (const std::bad_alloc&) {
-        throw failure("read", "there is not enough memory");
+        throw failure("read", path, "there is not enough memory");
     }
     return *identity;
 }
 
+FileIdentity loadLevels(LevelStore& store, LevelCountHandler onCount, LevelCellHandler onCell) {
+    return loadLevels(kLevelFileName, store, onCount, onCell);
+}
+
+FileIdentity saveLevels(const std::filesystem::path& file, const LevelStore& store,
+                        std::int16_t count) {
+    return replaceFileContents(file, displayName(file), formatLevels(store, count));
+}
+
 FileIdentity saveLevels(const LevelStore& store, std::int16_t count) {
-    return replaceFileContents(kLevelFileName, kLevelFileName, formatLevels(store, count));
+    return saveLevels(kLevelFileName, store, count);
 }
 
 }  // namespace qlb

@@ -459,8 +459,7 @@ TEST_F(Editor, SaveAsksBeforeReplacingALevelFileThatChangedOnDiskAndNoKeepsEvery
             EXPECT_TRUE(editor.penDown());
             EXPECT_EQ(view.status, "");
             if (!saved) {
-                EXPECT_EQ(view.callNames(),
-                          (Calls{"question " + LevelEditor::changedOnDiskQuestion()}));
+                EXPECT_EQ(view.callNames(), (Calls{"question " + editor.changedOnDiskQuestion()}));
             }
             for (const char* name : {"levels.qdl", "other.qdl", "made.qdl"}) {
                 std::filesystem::remove(name);

@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <array>
 #include <exception>
+#include <utility>
 
 #include "accessible_parts.h"
 #include "brush_indicator.h"
@@ -50,14 +51,14 @@ struct ButtonSetup {
     const char* text;
     QRect geometry;
     void (LevelEditor::*click)();
-    QKeySequence key;   // the same as a click, from anywhere in the window
-    const char* doing;  // what the button does, for its tooltip
+    QKeySequence key;  // the same as a click, from anywhere in the window
+    QString doing;     // what the button does, for its tooltip
 };
 
 // "What it does (Key)", the key as the desktop writes it.
-QString tooltip(const char* doing, const QKeySequence& key) {
-    return QString::fromUtf8(doing) + QStringLiteral(" (") +
-           key.toString(QKeySequence::NativeText) + QStringLiteral(")");
+QString tooltip(const QString& doing, const QKeySequence& key) {
+    return doing + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
+           QStringLiteral(")");
 }
 
 void setBackground(QLabel& label, const QColor& colour) {
@@ -75,7 +76,8 @@ void setColours(QLabel& label, Colour background) {
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent, kWindowFlags), editor_(*this) {
+Form1::Form1(std::filesystem::path levelFile, QWidget* parent)
+    : QWidget(parent, kWindowFlags), editor_(*this, std::move(levelFile)) {
     AccessibleParts::install();
     setWindowTitle(QString::fromUtf8(kProgramName));
     setFixedSize(kClientSize);
@@ -221,7 +223,9 @@ void Form1::createButtons() {
          &LevelEditor::Command7_Click, QKeySequence(Qt::CTRL | Qt::Key_Delete),
          "Delete the level shown"},
         {&Form1::command2_, "Command2", "Save", QRect(8, 312, 97, 20), &LevelEditor::Command2_Click,
-         QKeySequence(QKeySequence::Save), "Save every level to levels.qdl"},
+         QKeySequence(QKeySequence::Save),
+         QStringLiteral("Save every level to ") +
+             QString::fromStdString(displayName(editor_.filePath()))},
         {&Form1::command4_, "Command4", "New", QRect(248, 312, 97, 20),
          &LevelEditor::Command4_Click, QKeySequence(QKeySequence::New),
          "Add an empty level after the last"},

@@ -3,12 +3,14 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "cell_cursor.h"
 #include "editor_view.h"
 #include "level_editor.h"
+#include "level_file.h"
 
 class QLabel;
 class QPushButton;
@@ -25,7 +27,9 @@ class Form1 : public QWidget, public EditorView {
     Q_OBJECT
 
   public:
-    explicit Form1(QWidget* parent = nullptr);
+    // The window on the level file at levelFile; levels.qdl in the working folder by default.
+    explicit Form1(std::filesystem::path levelFile = std::filesystem::path(kLevelFileName),
+                   QWidget* parent = nullptr);
     // Cuts the children's signals first: the surface loses the focus as the window goes, and
     // must not call into what is already gone.
     ~Form1() override;
