@@ -227,12 +227,8 @@ bool LevelEditor::mayOverwrite() {
 }
 
 void LevelEditor::Command2_Click() {
-    if (!mayOverwrite()) {
-        return;
-    }
-    view_.setStatus("Saving...");
     try {
-        levelFile_ = saveLevels(filePath_, store_, levelCount_);
+        save();
     } catch (const SaveError& failure) {
         if (failure.saved()) {
             levelFile_ = failure.saved();
@@ -240,9 +236,19 @@ void LevelEditor::Command2_Click() {
         view_.setStatus("");
         throw;
     } catch (...) {
+        // Whatever stopped it, the save failed and every edit is still here.
+        SaveError failure = SaveError::couldNotSave(displayName(filePath_));
         view_.setStatus("");
-        throw;
+        throw failure;
     }
+}
+
+void LevelEditor::save() {
+    if (!mayOverwrite()) {
+        return;
+    }
+    view_.setStatus("Saving...");
+    levelFile_ = saveLevels(filePath_, store_, levelCount_);
     view_.setStatus("");
 }
 

@@ -88,6 +88,7 @@ class LevelEditor {
     // read or last saved here, or nothing is there; otherwise, as for another file, a changed
     // one, a link to nothing or a pipe, the user decides.
     bool mayOverwrite();
+    void save();
     // Moves the selector to level through the view, redrawing it even if it was shown.
     void show(int level);
 

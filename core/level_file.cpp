@@ -7,11 +7,12 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <new>
 #include <string>
 
+#include "failure_reason.h"
 #include "load_error.h"
 #include "safe_file_writer.h"
+#include "save_error.h"
 #include "unique_fd.h"
 
 namespace qlb {
@@ -103,20 +104,22 @@ std::string displayName(const std::filesystem::path& file) {
 
 FileIdentity loadLevels(const std::filesystem::path& path, LevelStore& store,
                         LevelCountHandler onCount, LevelCellHandler onCell) {
-    const UniqueFd file = openLevelFile(path);
-    const std::optional<FileIdentity> identity = FileIdentity::ofOpen(file.get());
-    if (!identity) {
-        failOn("read", path);
-    }
-    auto source = [&file, &path](char* into, std::size_t room) {
-        return readSome(file.get(), into, room, path);
-    };
     try {
+        const UniqueFd file = openLevelFile(path);
+        const std::optional<FileIdentity> identity = FileIdentity::ofOpen(file.get());
+        if (!identity) {
+            failOn("read", path);
+        }
+        auto source = [&file, &path](char* into, std::size_t room) {
+            return readSome(file.get(), into, room, path);
+        };
         parseLevels(source, displayName(path), store, onCount, onCell);
-    } catch (const std::bad_alloc&) {
-        throw failure("read", path, "there is not enough memory");
+        return *identity;
+    } catch (const LoadError&) {
+        throw;
+    } catch (...) {
+        throw failure("read", path, reasonForCurrentFailure());
     }
-    return *identity;
 }
 
 FileIdentity loadLevels(LevelStore& store, LevelCountHandler onCount, LevelCellHandler onCell) {
@@ -125,7 +128,13 @@ FileIdentity loadLevels(LevelStore& store, LevelCountHandler onCount, LevelCellH
 
 FileIdentity saveLevels(const std::filesystem::path& file, const LevelStore& store,
                         std::int16_t count) {
-    return replaceFileContents(file, displayName(file), formatLevels(store, count));
+    std::string bytes;
+    try {
+        bytes = formatLevels(store, count);
+    } catch (...) {
+        throw SaveError::couldNotSave(displayName(file));
+    }
+    return replaceFileContents(file, displayName(file), bytes);
 }
 
 FileIdentity saveLevels(const LevelStore& store, std::int16_t count) {

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "failure_reason.h"
 #include "save_error.h"
 #include "unique_fd.h"
 
@@ -25,12 +26,6 @@ namespace {
 
 constexpr int kMaxLinkDepth = 40;
 constexpr int kNameAttempts = 100;
-
-// A reason of the program's own why a save cannot go ahead, rather than the system's.
-class Refusal : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 [[noreturn]] void throwErrno() {
     throw std::system_error(errno, std::generic_category());
@@ -51,7 +46,7 @@ void refuseForeignLinkInSharedFolder(const fs::path& link) {
     }
     const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
     if (shared && linkInfo.st_uid != ::geteuid() && linkInfo.st_uid != folder.st_uid) {
-        throw Refusal(
+        throw std::runtime_error(
             "it is a symbolic link owned by another user in a folder shared with others, and such "
             "a link is never followed for writing");
     }
@@ -109,8 +104,8 @@ std::string randomSuffix(std::mt19937& random) {
 // it was renamed over the target. It only ever removes or renames the file it created.
 class TemporaryFile {
   public:
-    explicit TemporaryFile(const fs::path& target) {
-        std::mt19937 random(std::random_device{}());
+    TemporaryFile(const fs::path& target, SeedSource seed) {
+        std::mt19937 random(seed());
         for (int attempt = 0; attempt < kNameAttempts && !fd_.isOpen(); ++attempt) {
             path_ = fs::path(target).concat("." + randomSuffix(random) + ".tmp");
             // Exclusive creation never follows a link and never takes over an existing file;
@@ -218,9 +213,10 @@ struct Replaced {
 };
 
 // Writes the new content beside the target and renames it over.
-Replaced replace(const fs::path& path, std::string_view bytes, Durability durability) {
+Replaced replace(const fs::path& path, std::string_view bytes, Durability durability,
+                 SeedSource seed) {
     Replaced done{resolveLinks(path), {}, {}};
-    TemporaryFile temporary(done.target);
+    TemporaryFile temporary(done.target, seed);
     done.ownershipRefused = giveModeAndOwnership(done.target, temporary.fd());
     writeAll(temporary.fd(), bytes);
     if (durability == Durability::FlushToDisk && ::fsync(temporary.fd()) != 0) {
@@ -239,37 +235,45 @@ Replaced replace(const fs::path& path, std::string_view bytes, Durability durabi
 }  // namespace
 
 FileIdentity replaceFileContents(const fs::path& path, std::string_view displayName,
-                                 std::string_view bytes, Durability durability) {
-    const std::string name(displayName);
+                                 std::string_view bytes, Durability durability, SeedSource seed) {
     Replaced done;
     try {
-        done = replace(path, bytes, durability);
-    } catch (const std::system_error& error) {
-        throw SaveError("Could not save " + name + ": " + std::strerror(error.code().value()));
-    } catch (const Refusal& refusal) {
-        throw SaveError("Could not save " + name + ": " + refusal.what());
+        done = replace(path, bytes, durability, seed);
+    } catch (...) {
+        throw SaveError::couldNotSave(displayName);
     }
     // The new content is in place from here on; what follows is only in doubt.
-    std::vector<std::string> doubts;
-    if (durability == Durability::FlushToDisk) {
-        try {
-            syncFolderOf(done.target);
-        } catch (const std::system_error& error) {
-            doubts.push_back("could not make sure the change reached the disk: " +
-                             std::string(std::strerror(error.code().value())));
+    try {
+        std::vector<std::string> doubts;
+        if (durability == Durability::FlushToDisk) {
+            try {
+                syncFolderOf(done.target);
+            } catch (const std::system_error& error) {
+                doubts.push_back("could not make sure the change reached the disk: " +
+                                 error.code().message());
+            }
         }
-    }
-    if (done.ownershipRefused) {
-        doubts.push_back("could not keep its owner and group: " + *done.ownershipRefused);
-    }
-    if (!doubts.empty()) {
-        std::string message = "Saved " + name + ", but " + doubts.front();
+        if (done.ownershipRefused) {
+            doubts.push_back("could not keep its owner and group: " + *done.ownershipRefused);
+        }
+        if (doubts.empty()) {
+            return done.identity;
+        }
+        std::string message = "Saved " + std::string(displayName) + ", but " + doubts.front();
         for (std::size_t i = 1; i < doubts.size(); ++i) {
             message += "; and " + doubts[i];
         }
         throw SaveError(message, done.identity);
+    } catch (const SaveError&) {
+        throw;
+    } catch (...) {
+        throw SaveError("Saved " + std::string(displayName) + ", but " + reasonForCurrentFailure(),
+                        done.identity);
     }
-    return done.identity;
+}
+
+unsigned systemSeed() {
+    return std::random_device{}();
 }
 
 }  // namespace qlb

@@ -27,11 +27,17 @@ enum class Durability {
 // follow it. An existing file keeps its permission bits, owner and group, or at least its group
 // where the system refuses the owner.
 //
-// Fails with SaveError, naming displayName and the reason, leaving the old file and no temporary
-// file behind; or, with SaveError::saved() set, once the new content is in place, if the folder
-// cannot be flushed to disk or neither owner nor group could be kept.
+// Fails with SaveError, whatever went wrong (the system, a refusal, the random source, memory),
+// naming displayName and the reason, leaving the old file and no temporary file behind; or, with
+// SaveError::saved() set, once the new content is in place, if the folder cannot be flushed to disk
+// or neither owner nor group could be kept. Where the temporary file's random name starts from.
+using SeedSource = unsigned (*)();
+// The system's random source.
+unsigned systemSeed();
+
 FileIdentity replaceFileContents(const std::filesystem::path& path, std::string_view displayName,
                                  std::string_view bytes,
-                                 Durability durability = Durability::FlushToDisk);
+                                 Durability durability = Durability::FlushToDisk,
+                                 SeedSource seed = systemSeed);
 
 }  // namespace qlb
