@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "failure_reason.h"
+#include "file_creation_mask.h"
 #include "save_error.h"
 #include "unique_fd.h"
 
@@ -171,10 +172,7 @@ class TemporaryFile {
 
 // The mode a new file gets, as the user's file-creation mask leaves it.
 mode_t newFileMode() {
-    // Read by setting it and back: the program has one thread, so nothing creates files between.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return 0666 & ~fileCreationMask();
 }
 
 // Gives the new file the existing one's owner, group and permission bits, or a new file's mode
