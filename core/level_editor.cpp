@@ -1,6 +1,7 @@
 #include "level_editor.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "cell_path.h"
@@ -19,11 +20,21 @@ std::string LevelEditor::changedOnDiskQuestion() const {
            " was changed or replaced on disk since it was read or saved here. Save over it?";
 }
 
+LevelEditor::Running::Running(LevelEditor& editor, const char* handler, Nesting nesting)
+    : editor_(editor), outer_(editor.running_) {
+    if (outer_ != nullptr && nesting == Nesting::Refused) {
+        throw std::logic_error(std::string("The editor's ") + handler + " was called while its " +
+                               editor.running_ + " was running");
+    }
+    editor.running_ = handler;
+}
+
 std::int16_t LevelEditor::selectorMaxForCount() const {
     return std::max<std::int16_t>(levelCount_, 1);
 }
 
 void LevelEditor::Form_Activate() {
+    const Running running(*this, "Form_Activate");
     auto onCount = [this](std::int16_t count) {
         levelCount_ = std::max<std::int16_t>(count, 0);
         view_.setSelectorMin(1);
@@ -48,6 +59,7 @@ void LevelEditor::Form_Activate() {
 }
 
 void LevelEditor::chooseBrush(CellKind kind) {
+    const Running running(*this, "brush button");
     brushKind_ = kind;
     view_.setBrushCaption(kindName(kind));
     view_.setBrushColour(*LevelCanvas::kindColour(view_, kind));
@@ -67,6 +79,26 @@ void LevelEditor::Command3_Click() {
 }
 
 void LevelEditor::Form_MouseDown(std::int16_t, std::int16_t, double X, double Y) {
+    const Running running(*this, "Form_MouseDown");
+    penByKeyboard_ = false;
+    penDownAt(X, Y);
+}
+
+void LevelEditor::keyboardPenDown(double X, double Y) {
+    const Running running(*this, "keyboardPenDown");
+    penByKeyboard_ = true;
+    penDownAt(X, Y);
+}
+
+void LevelEditor::keyboardPenUp() {
+    const Running running(*this, "keyboardPenUp");
+    if (keyboardStroke()) {
+        penDown_ = false;
+        recordStroke();
+    }
+}
+
+void LevelEditor::penDownAt(double X, double Y) {
     recordStroke();
     penDown_ = true;
     pointerX_ = X;
@@ -75,6 +107,7 @@ void LevelEditor::Form_MouseDown(std::int16_t, std::int16_t, double X, double Y)
 }
 
 void LevelEditor::Form_MouseMove(std::int16_t, std::int16_t, double X, double Y) {
+    const Running running(*this, "Form_MouseMove");
     if (penDown_) {
         paintBetween(pointerX_, pointerY_, X, Y);
         pointerX_ = X;
@@ -84,6 +117,7 @@ void LevelEditor::Form_MouseMove(std::int16_t, std::int16_t, double X, double Y)
 }
 
 void LevelEditor::Form_MouseUp(std::int16_t, std::int16_t, double, double) {
+    const Running running(*this, "Form_MouseUp");
     penDown_ = false;
     recordStroke();
 }
@@ -140,6 +174,7 @@ void LevelEditor::recordStroke() {
 }
 
 void LevelEditor::VScroll1_Change() {
+    const Running running(*this, "VScroll1_Change", Nesting::InsideAnother);
     currentLevel_ = static_cast<std::int16_t>(view_.selectorValue() - 1);
     view_.setStatus("Loading...");
     if (levelCount_ > 0) {
@@ -165,6 +200,7 @@ void LevelEditor::show(int level) {
 }
 
 void LevelEditor::Command4_Click() {
+    const Running running(*this, "Command4_Click");
     if (levelCount_ >= kMaxCountByNew) {
         view_.showMessage(tooManyLevelsMessage());
         return;
@@ -176,6 +212,7 @@ void LevelEditor::Command4_Click() {
 }
 
 void LevelEditor::Command7_Click() {
+    const Running running(*this, "Command7_Click");
     if (levelCount_ <= 0) {
         return;
     }
@@ -227,6 +264,7 @@ bool LevelEditor::mayOverwrite() {
 }
 
 void LevelEditor::Command2_Click() {
+    const Running running(*this, "Command2_Click");
     try {
         save();
     } catch (const SaveError& failure) {
@@ -253,6 +291,7 @@ void LevelEditor::save() {
 }
 
 void LevelEditor::undo() {
+    const Running running(*this, "undo");
     penDown_ = false;
     recordStroke();
     if (const auto step = history_.undo()) {
@@ -261,6 +300,7 @@ void LevelEditor::undo() {
 }
 
 void LevelEditor::redo() {
+    const Running running(*this, "redo");
     penDown_ = false;
     recordStroke();
     if (const auto step = history_.redo()) {

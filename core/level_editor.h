@@ -51,6 +51,12 @@ class LevelEditor {
     void Form_MouseDown(std::int16_t Button, std::int16_t Shift, double X, double Y);
     void Form_MouseMove(std::int16_t Button, std::int16_t Shift, double X, double Y);
     void Form_MouseUp(std::int16_t Button, std::int16_t Shift, double X, double Y);
+    // A press that the keyboard makes: the pen goes down as for a mouse press, and the stroke
+    // counts as the keyboard's until the pen is lifted.
+    void keyboardPenDown(double X, double Y);
+    // Shift was let go or the canvas lost the keyboard: a keyboard stroke ends there, and a
+    // stroke of the mouse goes on.
+    void keyboardPenUp();
 
     // The selector's position changed: the one place where a whole level is redrawn.
     void VScroll1_Change();
@@ -70,6 +76,7 @@ class LevelEditor {
     std::int16_t currentLevel() const { return currentLevel_; }
     CellKind brushKind() const { return brushKind_; }
     bool penDown() const { return penDown_; }
+    bool keyboardStroke() const { return penDown_ && penByKeyboard_; }
     const EditHistory& history() const { return history_; }
 
     const std::filesystem::path& filePath() const { return filePath_; }
@@ -78,6 +85,23 @@ class LevelEditor {
     std::string changedOnDiskQuestion() const;
 
   private:
+    // Refuses a handler called while another runs, which would act on half-changed state. Only
+    // the selector's notification may run inside the handler that moved the selector, and
+    // nothing may run inside it.
+    enum class Nesting { Refused, InsideAnother };
+    class Running {
+      public:
+        Running(LevelEditor& editor, const char* handler, Nesting nesting = Nesting::Refused);
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+        ~Running() { editor_.running_ = outer_; }
+
+      private:
+        LevelEditor& editor_;
+        const char* outer_;
+    };
+
+    void penDownAt(double X, double Y);
     void drawthingy(double X, double Y);
     void paintBetween(double fromX, double fromY, double toX, double toY);
     void paintCell(LevelCanvas::Cell cell, const std::optional<Colour>& colour);
@@ -109,6 +133,8 @@ class LevelEditor {
     std::int16_t currentLevel_ = 0;
     CellKind brushKind_ = kEmpty;
     bool penDown_ = false;
+    bool penByKeyboard_ = false;
+    const char* running_ = nullptr;          // the handler that runs now
     std::optional<FileIdentity> levelFile_;  // as read or last saved here
     // Where the pointer was at the last press or move, for the next move to paint from.
     double pointerX_ = 0;

@@ -39,9 +39,6 @@ constexpr QKeyCombination kNextLevelKey = Qt::CTRL | Qt::Key_PageDown;
 constexpr QKeyCombination kPreviousLevelKey = Qt::CTRL | Qt::Key_PageUp;
 constexpr QKeyCombination kCanvasKey = Qt::Key_F6;
 
-// What a key on the canvas hands the editor for Button and Shift, as a mouse would.
-constexpr std::int16_t kLeftButton = DrawingSurface::kLeftButton;
-constexpr std::int16_t kShiftKey = DrawingSurface::kShiftKey;
 constexpr Qt::WindowFlags kWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
@@ -109,25 +106,25 @@ void Form1::createSurface() {
     surface_->setObjectName(QStringLiteral("Surface"));
     connect(surface_, &DrawingSurface::mousePressed, this,
             [this](std::int16_t button, std::int16_t shift, double x, double y) {
-                keyboardStroke_ = false;  // the mouse takes the stroke over
-                dispatch([&] { editor_.Form_MouseDown(button, shift, x, y); });
+                dispatch([=, this] { editor_.Form_MouseDown(button, shift, x, y); });
             });
     connect(surface_, &DrawingSurface::mouseMoved, this, &Form1::onMouseMove);
     connect(surface_, &DrawingSurface::mouseReleased, this,
             [this](std::int16_t button, std::int16_t shift, double x, double y) {
-                dispatch([&] { editor_.Form_MouseUp(button, shift, x, y); });
+                dispatch([=, this] { editor_.Form_MouseUp(button, shift, x, y); });
             });
     surface_->setAccessibleName(QStringLiteral("Level canvas"));
     connect(surface_, &DrawingSurface::cursorKeyPressed, this, &Form1::onCursorKey);
-    connect(surface_, &DrawingSurface::shiftReleased, this, &Form1::endKeyboardStroke);
+    connect(surface_, &DrawingSurface::shiftReleased, this,
+            [this] { dispatch([this] { keyboard_.release(); }); });
     showCursor();
 }
 
 void Form1::onMouseMove(std::int16_t button, std::int16_t shift, double x, double y) {
-    if (keyboardStroke_) {
-        return;  // the keyboard's stroke: the pointer takes no part in it
-    }
-    dispatch([&] {
+    dispatch([=, this] {
+        if (editor_.keyboardStroke()) {
+            return;  // the keyboard's stroke: the pointer takes no part in it
+        }
         // A pen down with no button held lost its release, as to a message box that came up
         // during the stroke: the stroke ended there, and moving on must not paint.
         if (button == 0 && editor_.penDown()) {
@@ -138,71 +135,27 @@ void Form1::onMouseMove(std::int16_t button, std::int16_t shift, double x, doubl
 }
 
 void Form1::onCursorKey(int key, bool shift) {
-    dispatch([&] {
-        if (key == Qt::Key_Space) {
-            // The same path as a mouse press and release at the cursor's cell, or a move there
-            // within a stroke.
-            const LevelCanvas::BarStart at = cursor_.pointer();
-            if (keyboardStroke_) {
-                editor_.Form_MouseMove(kLeftButton, kShiftKey, at.x0, at.y);
-            } else {
-                editor_.Form_MouseDown(kLeftButton, 0, at.x0, at.y);
-                editor_.Form_MouseUp(kLeftButton, 0, at.x0, at.y);
-            }
-            return;
+    static constexpr std::array<std::pair<int, CanvasKey>, 7> kKeys{{
+        {Qt::Key_Left, CanvasKey::Left},
+        {Qt::Key_Right, CanvasKey::Right},
+        {Qt::Key_Up, CanvasKey::Up},
+        {Qt::Key_Down, CanvasKey::Down},
+        {Qt::Key_Home, CanvasKey::Home},
+        {Qt::Key_End, CanvasKey::End},
+        {Qt::Key_Space, CanvasKey::Space},
+    }};
+    for (const auto& [qtKey, canvasKey] : kKeys) {
+        if (qtKey == key) {
+            dispatch([this, canvasKey, shift] {
+                keyboard_.press(canvasKey, shift);
+                showCursor();
+            });
         }
-        if (shift && !keyboardStroke_) {
-            keyboardStroke_ = true;
-            const LevelCanvas::BarStart at = cursor_.pointer();
-            editor_.Form_MouseDown(kLeftButton, kShiftKey, at.x0, at.y);
-        }
-        moveCursor(key);
-        if (keyboardStroke_) {
-            const LevelCanvas::BarStart at = cursor_.pointer();
-            editor_.Form_MouseMove(kLeftButton, kShiftKey, at.x0, at.y);
-        }
-    });
-}
-
-void Form1::endKeyboardStroke() {
-    if (!keyboardStroke_) {
-        return;
     }
-    keyboardStroke_ = false;
-    dispatch([this] {
-        const LevelCanvas::BarStart at = cursor_.pointer();
-        editor_.Form_MouseUp(kLeftButton, 0, at.x0, at.y);
-    });
-}
-
-void Form1::moveCursor(int key) {
-    switch (key) {
-        case Qt::Key_Left:
-            cursor_.move(0, -1);
-            break;
-        case Qt::Key_Right:
-            cursor_.move(0, 1);
-            break;
-        case Qt::Key_Up:
-            cursor_.move(-1, 0);
-            break;
-        case Qt::Key_Down:
-            cursor_.move(1, 0);
-            break;
-        case Qt::Key_Home:
-            cursor_.toRowStart();
-            break;
-        case Qt::Key_End:
-            cursor_.toRowEnd();
-            break;
-        default:
-            return;
-    }
-    showCursor();
 }
 
 void Form1::showCursor() {
-    const LevelCanvas::Cell cell = cursor_.cell();
+    const LevelCanvas::Cell cell = keyboard_.cursor().cell();
     const LevelCanvas::PixelRect outline = LevelCanvas::cellOutline(cell.row, cell.column);
     surface_->setCursorOutline(
         QRect(QPoint(outline.left, outline.top), QPoint(outline.right - 1, outline.bottom - 1)));
@@ -238,7 +191,9 @@ void Form1::createButtons() {
         button->setAutoDefault(false);
         button->setDefault(false);
         button->setToolTip(tooltip(setup.doing, setup.key));
-        const auto handle = [this, click = setup.click] { dispatch([&] { (editor_.*click)(); }); };
+        const auto handle = [this, click = setup.click] {
+            dispatch([this, click] { (editor_.*click)(); });
+        };
         connect(button, &QPushButton::clicked, this, handle);
         connect(new QShortcut(setup.key, this), &QShortcut::activated, this, handle);
     }
@@ -292,7 +247,7 @@ void Form1::createLabels() {
 
 void Form1::describeLevel() {
     // Every pointer move ends here, and most change nothing that is described.
-    const LevelCanvas::Cell cell = cursor_.cell();
+    const LevelCanvas::Cell cell = keyboard_.cursor().cell();
     const bool hasLevel = editor_.levelCount() > 0;
     const Described now{
         vscroll1_->value(), editor_.levelCount(), cell.row, cell.column,
@@ -311,11 +266,12 @@ void Form1::describeLevel() {
 }
 
 void Form1::describeCanvas(const QString& level) {
-    const LevelCanvas::Cell cell = cursor_.cell();
-    const QString where = editor_.levelCount() > 0
-                              ? QString::fromStdString(cursor_.describe(editor_.store().get(
-                                    editor_.currentLevel(), cell.row, cell.column)))
-                              : QStringLiteral("no level to paint");
+    const LevelCanvas::Cell cell = keyboard_.cursor().cell();
+    const QString where =
+        editor_.levelCount() > 0
+            ? QString::fromStdString(keyboard_.cursor().describe(
+                  editor_.store().get(editor_.currentLevel(), cell.row, cell.column)))
+            : QStringLiteral("no level to paint");
     const QString description = level +
                                 QStringLiteral(", %1 rows by %2 columns; ")
                                     .arg(LevelStore::kRows)
@@ -434,6 +390,22 @@ void Form1::dispatch(Handler handler) {
     if (stage_ != Stage::Running) {
         return;
     }
+    if (handling_) {
+        deferred_.emplace_back(std::move(handler));
+        return;
+    }
+    handling_ = true;
+    run(handler);
+    while (!deferred_.empty() && stage_ == Stage::Running) {
+        const std::function<void()> next = std::move(deferred_.front());
+        deferred_.pop_front();
+        run(next);
+    }
+    deferred_.clear();
+    handling_ = false;
+}
+
+void Form1::run(const std::function<void()>& handler) {
     try {
         handler();
         // Any handler may change the level shown or the count of levels.

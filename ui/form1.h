@@ -3,11 +3,13 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
-#include "cell_cursor.h"
+#include "canvas_keyboard.h"
 #include "editor_view.h"
 #include "level_editor.h"
 #include "level_file.h"
@@ -70,12 +72,8 @@ class Form1 : public QWidget, public EditorView {
     // "Level N of M" for a selector position.
     QString levelText(int position) const;
     void showDraggedLevel(int position);
-    // The keyboard on the canvas: arrows, Home and End move the cursor, Space paints its cell,
-    // and Shift with a move paints as a stroke until Shift is let go.
     void onCursorKey(int key, bool shift);
     void onMouseMove(std::int16_t button, std::int16_t shift, double x, double y);
-    void endKeyboardStroke();
-    void moveCursor(int key);
     void showCursor();
     void setFocusOrder();
     // Centres the frame where the desktop reports one, otherwise the client area.
@@ -84,9 +82,12 @@ class Form1 : public QWidget, public EditorView {
     void centreFramedWindow();
     void startUp();
 
-    // Runs one handler of the editor and deals with whatever failure leaves it.
+    // Runs one handler of the editor and deals with whatever failure leaves it. A handler that
+    // comes while another runs (a focus change or a message box inside it sets one off) runs
+    // after it, so the handler must own what it uses.
     template <typename Handler>
     void dispatch(Handler handler);
+    void run(const std::function<void()>& handler);
     void endAfterFailure(const QString& text);
     // Changes the selector without its signal, then tells the editor if the position moved.
     template <typename Change>
@@ -105,7 +106,10 @@ class Form1 : public QWidget, public EditorView {
     QLabel* label1_ = nullptr;         // the brush indicator: the brush's name on its colour
     QLabel* label2_ = nullptr;         // the status: "Loading...", "Saving..." or nothing
     QScrollBar* vscroll1_ = nullptr;   // the level selector, 1-based
-    CellCursor cursor_;
+    CanvasKeyboard keyboard_{editor_};
+    // Handlers that came while another ran, to run once it is done.
+    std::deque<std::function<void()>> deferred_;
+    bool handling_ = false;
     // What the accessible descriptions and the scroll bar's tooltip were last made from.
     struct Described {
         int position;
@@ -116,7 +120,6 @@ class Form1 : public QWidget, public EditorView {
         friend bool operator==(const Described&, const Described&) = default;
     };
     std::optional<Described> described_;
-    bool keyboardStroke_ = false;  // a stroke with Shift held is going on
     // Events reach the editor only while Running: after start-up, and until a failure ends it.
     // Start-up runs on the first activation, or once the window is on screen if no activation
     // comes: some Wayland compositors never activate a new window.

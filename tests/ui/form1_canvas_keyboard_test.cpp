@@ -10,6 +10,7 @@
 #include "form_driver.h"
 #include "level_folder.h"
 #include "level_text.h"
+#include "modal_box_watcher.h"
 #include "open_form.h"
 #include "window_colours.h"
 
@@ -132,6 +133,38 @@ class Form1CanvasKeyboardTest : public QObject {
         QCOMPARE(formatLevels(open_->form.editor().store(), 2), formatLevels(expected, 2));
         key(Qt::Key_Z, Qt::ControlModifier);  // Space within the stroke kept it one edit
         QCOMPARE(formatLevels(open_->form.editor().store(), 2), formatLevels(LevelStore(), 2));
+    }
+
+    // The level change moves the focus to "Solid", and the canvas losing it ends the stroke:
+    // after the handler that changed the level, never inside it.
+    void aLevelChangeOrUndoDuringAKeyboardStrokeEndsItOnceTheChangeIsDone_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("painted");
+        QTest::newRow("Ctrl+PgDown") << int(Qt::Key_PageDown) << 1 << true;
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << 0 << false;
+    }
+    void aLevelChangeOrUndoDuringAKeyboardStrokeEndsItOnceTheChangeIsDone() {
+        QFETCH(int, key);
+        QFETCH(int, level);
+        QFETCH(bool, painted);
+        const ModalBoxWatcher boxes(&open_->form);
+        QTest::keyPress(window(), Qt::Key_Shift);
+        withShiftHeld(Qt::Key_Right);
+        // Shift stays down: Ctrl comes and goes around the key.
+        QTest::keyClick(window(), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(open_->form.editor().currentLevel(), level);
+        QCOMPARE(QApplication::focusWidget(), open_->driver.control("Command1"));
+        QVERIFY(!open_->form.editor().penDown());
+        QVERIFY(open_->form.isVisible());
+        QCOMPARE(boxes.boxes().size(), std::size_t{0});
+        LevelStore expected;
+        if (painted) {
+            expected.set(0, 0, 0, kSolid);
+            expected.set(0, 0, 1, kSolid);
+        }
+        QCOMPARE(formatLevels(open_->form.editor().store(), 2), formatLevels(expected, 2));
+        QTest::keyRelease(window(), Qt::Key_Shift);
     }
 
     void controlPageKeysChangeTheLevelFromTheCanvasToo() {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "cell_cursor.h"
+
+namespace qlb {
+
+class LevelEditor;
+
+// The keys that work on the canvas.
+enum class CanvasKey { Left, Right, Up, Down, Home, End, Space };
+
+// The keyboard on the canvas: the cursor's cell, and painting from it through the same handlers
+// as the mouse. Arrows, Home and End move the cursor; Space paints its cell; a move with Shift
+// held paints as a stroke until Shift is let go. Whether a keyboard stroke is going on is the
+// editor's pen, so a mouse press, a release, undo or redo that lifts the pen ends it too, and the
+// next move with Shift starts a new one.
+class CanvasKeyboard {
+  public:
+    explicit CanvasKeyboard(LevelEditor& editor) : editor_(editor) {}
+
+    void press(CanvasKey key, bool shift);
+    // Shift was let go, or the canvas lost the keyboard: a keyboard stroke ends.
+    void release();
+
+    const CellCursor& cursor() const { return cursor_; }
+
+    // What the keyboard hands the editor for Button and Shift, as a mouse would.
+    static constexpr std::int16_t kLeftButton = 1;
+    static constexpr std::int16_t kShiftKey = 1;
+
+  private:
+    void move(CanvasKey key);
+
+    LevelEditor& editor_;
+    CellCursor cursor_;
+};
+
+}  // namespace qlb
