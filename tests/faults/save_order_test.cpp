@@ -132,9 +132,9 @@ void traceOneSave(std::string& trace) {
     }
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 127)
-        << "strace could not be started (scripts/install-packages test installs it), status "
-        << status;
+    ASSERT_TRUE(WIFEXITED(status)) << "strace ended by a signal, status " << status;
+    ASSERT_NE(WEXITSTATUS(status), 127)
+        << "strace could not be started (scripts/install-packages test installs it)";
     ASSERT_EQ(WEXITSTATUS(status), 0) << "strace or save_once failed";
     trace = readFileBytes(traceFile);
     fs::remove(traceFile);
