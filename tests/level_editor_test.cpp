@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -48,7 +49,10 @@ TEST_F(Editor, StartUpSetsUpTheSelectorThenDrawsLevelZeroAsItIsRead) {
     EXPECT_EQ(editor.currentLevel(), 0);
     EXPECT_EQ(editor.brushKind(), kSolid);
     EXPECT_FALSE(editor.penDown());
-    EXPECT_EQ(view.brushCaption, "Solid");
+    // Start-up chooses Solid, which the window's caption names from the first; it leaves the
+    // caption and the colour as the window made them.
+    EXPECT_EQ(view.brushCaption, std::nullopt);
+    EXPECT_EQ(view.brushColour, std::nullopt);
     EXPECT_EQ(editor.store().get(2, 0, 0), 3);
 }
 
@@ -242,18 +246,44 @@ TEST_F(Editor, ForeignValuesAreNeverDrawnButSurviveASave) {
     EXPECT_EQ(readFileBytes("levels.qdl"), formatLevels(levels, 2));
 }
 
-TEST_F(Editor, NewAppendsAnEmptyLevelAndShowsIt) {
-    startAt(19, 18);
-    editor.Command4_Click();
-    EXPECT_EQ(editor.levelCount(), 20);
-    EXPECT_EQ(editor.currentLevel(), 19);
-    expectSelector(20, 20);
-    EXPECT_EQ(view.points, levelPoints(LevelStore(), 0));
-    EXPECT_EQ(view.notifications, 1);
-    for (int level = 0; level < 19; ++level) {
-        EXPECT_EQ(editor.store().get(level, 0, 0), level + 1);
+struct Addition {
+    const char* name;
+    int count, current;
+    bool afterADelete;  // the slot New fills still holds the level a Delete removed
+    int selectorMoves;  // none where the selector stays at 1 of 1
+    friend std::ostream& operator<<(std::ostream& out, const Addition& a) { return out << a.name; }
+};
+
+class New : public Editor, public testing::WithParamInterface<Addition> {};
+
+TEST_P(New, AppendsAnEmptyLevelAfterTheLastKeepsEveryLevelAndShowsIt) {
+    const Addition a = GetParam();
+    if (a.afterADelete) {
+        startAt(a.count + 1, a.count);
+        editor.Command7_Click();
+        ASSERT_EQ(editor.store().get(a.count, 0, 0), a.count + 1);
+        view.userMovesSelector(static_cast<std::int16_t>(a.current + 1));
+        view.forget();
+    } else {
+        startAt(a.count, a.current);
     }
+    editor.Command4_Click();
+    EXPECT_EQ(editor.levelCount(), a.count + 1);
+    EXPECT_EQ(editor.currentLevel(), a.count);
+    expectSelector(a.count + 1, a.count + 1);
+    EXPECT_EQ(view.points, levelPoints(LevelStore(), 0));
+    EXPECT_EQ(view.notifications, a.selectorMoves);
+    EXPECT_EQ(formatLevels(editor.store(), a.count + 1),
+              formatLevels(numberedLevels(a.count), a.count + 1));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, New,
+                         testing::Values(Addition{"Twentieth", 19, 18, false, 1},
+                                         Addition{"WithAnEarlierLevelShown", 3, 0, true, 1},
+                                         Addition{"WithNoLevelInUse", 0, 0, true, 0}),
+                         [](const testing::TestParamInfo<Addition>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(Editor, NewAtTwentyLevelsOrMoreIsRefusedAndChangesNothing) {
     for (int count : {20, 21}) {
@@ -268,33 +298,6 @@ TEST_F(Editor, NewAtTwentyLevelsOrMoreIsRefusedAndChangesNothing) {
         EXPECT_EQ(formatLevels(editor.store(), 21), before);
         expectSelector(5, count);
     }
-}
-
-TEST_F(Editor, NewWithAnEarlierLevelCurrentAppendsAtTheEndAndKeepsEveryLevel) {
-    startAt(4, 3);
-    editor.Command7_Click();  // slot 3 keeps the deleted level
-    startAt(3, 0);
-    editor.Command4_Click();
-    EXPECT_EQ(editor.levelCount(), 4);
-    EXPECT_EQ(editor.currentLevel(), 3);
-    expectSelector(4, 4);
-    EXPECT_EQ(view.points, levelPoints(LevelStore(), 0));
-    for (int level = 0; level < 3; ++level) {
-        EXPECT_EQ(editor.store().get(level, 0, 0), level + 1);
-    }
-    EXPECT_EQ(editor.store().get(3, 0, 0), kEmpty);
-}
-
-TEST_F(Editor, NewWithNoLevelInUseMakesTheFirstLevel) {
-    start(numberedLevels(1), 1);
-    editor.Command7_Click();  // slot 0 still holds the deleted level
-    view.forget();
-    editor.Command4_Click();
-    EXPECT_EQ(editor.levelCount(), 1);
-    EXPECT_EQ(editor.currentLevel(), 0);
-    expectSelector(1, 1);
-    EXPECT_EQ(view.points, levelPoints(LevelStore(), 0));
-    EXPECT_EQ(editor.store().get(0, 0, 0), kEmpty);
 }
 
 struct Deletion {

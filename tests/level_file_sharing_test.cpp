@@ -16,7 +16,7 @@
 #include "file_bytes.h"
 #include "level_file.h"
 #include "load_failure.h"
-#include "save_error.h"
+#include "save_failure.h"
 #include "temporary_folder.h"
 
 using namespace qlb;
@@ -41,15 +41,6 @@ void load() {
     LevelStore store;
     loadLevels(
         store, [](std::int16_t) {}, [](int, int, int) {});
-}
-
-std::string saveError(const LevelStore& store, std::int16_t count) {
-    try {
-        saveLevels(store, count);
-    } catch (const SaveError& error) {
-        return error.what();
-    }
-    return "(saved)";
 }
 
 // Runs body in a child process that becomes an ordinary user first; its exit status carries

@@ -8,7 +8,7 @@
 #include "file_bytes.h"
 #include "file_size_limit.h"
 #include "load_failure.h"
-#include "save_error.h"
+#include "save_failure.h"
 #include "temporary_folder.h"
 
 using namespace qlb;
@@ -23,15 +23,6 @@ class LevelFile : public testing::Test {
         store.set(0, 0, 0, kSolid);
         store.set(1, 39, 30, -7);
         store.set(2, 20, 15, kStrong);
-    }
-
-    std::string saveError(std::int16_t count) {
-        try {
-            saveLevels(store, count);
-        } catch (const SaveError& error) {
-            return error.what();
-        }
-        return "(saved)";
     }
 
     bool onlyFileIs(const std::string& name) {
@@ -75,7 +66,7 @@ TEST_F(LevelFile, LoadThatCannotReadTheFileNamesItItsFolderAndTheSystemReason) {
 
 TEST_F(LevelFile, SaveOverAFolderFailsAndLeavesNoTemporaryFile) {
     fs::create_directory("levels.qdl");
-    EXPECT_EQ(saveError(3), "Could not save levels.qdl: Is a directory");
+    EXPECT_EQ(saveError(store, 3), "Could not save levels.qdl: Is a directory");
     EXPECT_TRUE(fs::is_directory("levels.qdl"));
     EXPECT_TRUE(onlyFileIs("levels.qdl"));
 }
@@ -83,7 +74,7 @@ TEST_F(LevelFile, SaveOverAFolderFailsAndLeavesNoTemporaryFile) {
 TEST_F(LevelFile, SaveThatHitsTheFileSizeLimitLeavesTheOldFileIntact) {
     writeFileBytes("levels.qdl", "1\r\nold content\r\n");
     runUnderFileSizeLimit(1000, [&](FileSizeLimit&) {
-        EXPECT_EQ(saveError(3), "Could not save levels.qdl: File too large");
+        EXPECT_EQ(saveError(store, 3), "Could not save levels.qdl: File too large");
     });
     EXPECT_EQ(readFileBytes("levels.qdl"), "1\r\nold content\r\n");
     EXPECT_TRUE(onlyFileIs("levels.qdl"));

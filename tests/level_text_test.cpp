@@ -103,11 +103,13 @@ TEST(LevelText, TwentyOneLevelsFillTheLastSlot) {
 }
 
 TEST(LevelText, CountOfZeroOrBelowReadsNoCells) {
-    for (const std::string text : {"0\r\n", "-4\r\ngarbage\r\n", "0"}) {
+    for (const auto& [text, count] :
+         {std::pair<std::string, std::int16_t>{"0\r\n", 0}, {"-4\r\ngarbage\r\n", -4}, {"0", 0}}) {
         Loaded loaded;
         load(text, loaded);
         EXPECT_EQ(loaded.cells, 0) << text;
         ASSERT_EQ(loaded.counts.size(), 1u) << text;
+        EXPECT_EQ(loaded.counts.front(), count) << text;
     }
 }
 

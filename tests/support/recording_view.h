@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -72,8 +73,9 @@ class RecordingView : public EditorView {
     std::vector<std::string> questions;
     bool overwriteAnswer = false;
     std::string status;
-    std::string brushCaption = "Solid";
-    Colour brushColour{255, 255, 255};
+    // Nothing until the editor sets them, so that a test sees what the editor wrote.
+    std::optional<std::string> brushCaption;
+    std::optional<Colour> brushColour;
     std::int16_t largeChange = 1;
     std::int16_t smallChange = 1;
     int notifications = 0;

@@ -50,7 +50,7 @@ class Form1CanvasKeyboardTest : public QObject {
 
   private slots:
     void init() {
-        open_ = std::make_unique<OpenForm<>>(LevelFolder::levelFileOf(LevelStore(), 2));
+        open_ = std::make_unique<OpenForm<>>(LevelFolder::emptyLevelFile(2));
         key(Qt::Key_F6);
         QCOMPARE(QApplication::focusWidget(), open_->driver.control("Surface"));
     }

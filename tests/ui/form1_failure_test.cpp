@@ -15,10 +15,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Quandrel Level Builder");
 
-QByteArray emptyLevels(std::int16_t count) {
-    return LevelFolder::levelFileOf(LevelStore(), count);
-}
-
 // One level more than the store has room for.
 QByteArray tooManyLevels() {
     return "22\r\n" + QByteArray("0\r\n").repeated(22 * LevelStore::kRows * LevelStore::kColumns);
@@ -40,7 +36,7 @@ class Form1FailureTest : public QObject {
 
   private slots:
     void newAtTwentyLevelsShowsTheMessageAndChangesNothing() {
-        LevelFolder folder(emptyLevels(20));
+        LevelFolder folder(LevelFolder::emptyLevelFile(20));
         Form1 form;
         FormDriver driver(form);
         QVERIFY(driver.open());
@@ -56,7 +52,7 @@ class Form1FailureTest : public QObject {
     }
 
     void failedSaveShowsWhyAndKeepsEveryEditForTheNextSave() {
-        LevelFolder folder(emptyLevels(2));
+        LevelFolder folder(LevelFolder::emptyLevelFile(2));
         Form1 form;
         FormDriver driver(form);
         QVERIFY(driver.open());

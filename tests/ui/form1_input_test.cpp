@@ -21,16 +21,6 @@ namespace {
 
 constexpr QRgb kWhite = 0xffffffff;
 
-// Levels whose one Solid cell sits in row 0 at the column of the level's own index, so the
-// level on show can be told from the canvas.
-QByteArray levelsMarkedByColumn(std::int16_t count) {
-    LevelStore store;
-    for (int level = 0; level < count; ++level) {
-        store.set(level, 0, level, kSolid);
-    }
-    return LevelFolder::levelFileOf(store, count);
-}
-
 // Where the bar of cell (0, column) is plotted.
 QPoint barOfRowZero(int column) {
     return {12 + 10 * column, 10};
@@ -93,7 +83,7 @@ class Form1InputTest : public QObject {
         QFETCH(int, kind);
         QFETCH(QString, caption);
         QFETCH(QColor, colour);
-        open(levelsMarkedByColumn(1));
+        open(LevelFolder::markedLevelFile(1));
         // Paint the cell with another brush first, so that every brush has something to change.
         open_->driver.click(button == "Command5" ? "Command6" : "Command5");
         open_->driver.press({40, 40});
@@ -113,7 +103,7 @@ class Form1InputTest : public QObject {
     // Every pixel of a drawn bar lies in the area that records its cell: a click on any corner
     // pixel of a bar records that bar's cell and no other.
     void aClickOnAnyCornerPixelOfABarReachesThatBarsCell() {
-        open(levelsMarkedByColumn(1));
+        open(LevelFolder::markedLevelFile(1));
         for (const auto& [row, column] : {std::pair{2, 3}, std::pair{20, 15}, std::pair{38, 29}}) {
             const QPoint barStart(10 + 10 * column, 10 + 5 * row);
             open_->driver.click("Command6");
@@ -136,7 +126,7 @@ class Form1InputTest : public QObject {
     }
 
     void newAndDeleteChangeTheLevels() {
-        open(levelsMarkedByColumn(2));
+        open(LevelFolder::markedLevelFile(2));
         auto* const bar = open_->driver.control<QScrollBar>("VScroll1");
         open_->driver.click("Command4");
         QCOMPARE(open_->form.editor().levelCount(), 3);
@@ -157,21 +147,18 @@ class Form1InputTest : public QObject {
     }
 
     void saveWritesEveryLevel() {
-        open(levelsMarkedByColumn(3));
+        open(LevelFolder::markedLevelFile(3));
         open_->driver.press({100, 100});
         open_->driver.release({100, 100});
         open_->driver.click("Command2");
-        LevelStore expected;
-        for (int level = 0; level < 3; ++level) {
-            expected.set(level, 0, level, kSolid);
-        }
+        LevelStore expected = LevelFolder::markedLevels(3);
         expected.set(0, 18, 9, kSolid);
         QCOMPARE(open_->folder.levelFile(), LevelFolder::levelFileOf(expected, 3));
         QCOMPARE(open_->driver.control<QLabel>("Label2")->text(), QString());
     }
 
     void dragPaintsTheImageTheScreenAndTheStore() {
-        open(levelsMarkedByColumn(1));
+        open(LevelFolder::markedLevelFile(1));
         open_->driver.press({20, 20});
         open_->driver.move({30, 20});
         open_->driver.move({40, 21});
@@ -200,7 +187,7 @@ class Form1InputTest : public QObject {
     }
 
     void dragKeepsReportingOutsideTheWindow() {
-        open(levelsMarkedByColumn(1));
+        open(LevelFolder::markedLevelFile(1));
         const auto* const surface = open_->driver.control<DrawingSurface>("Surface");
         QSignalSpy moves(surface, &DrawingSurface::mouseMoved);
         QSignalSpy releases(surface, &DrawingSurface::mouseReleased);
@@ -242,7 +229,7 @@ class Form1InputTest : public QObject {
 
     void pressOverAControlNeverReachesTheCanvas() {
         QFETCH(QString, control);
-        open(levelsMarkedByColumn(1));
+        open(LevelFolder::markedLevelFile(1));
         QSignalSpy presses(open_->driver.control<DrawingSurface>("Surface"),
                            &DrawingSurface::mousePressed);
         open_->driver.press(open_->driver.centreOf(control.toUtf8().constData()));
@@ -263,7 +250,7 @@ class Form1InputTest : public QObject {
     void selectorClicksChangeTheLevelAtOnce() {
         QFETCH(int, part);
         QFETCH(int, level);
-        open(levelsMarkedByColumn(12));
+        open(LevelFolder::markedLevelFile(12));
         QSignalSpy changes(open_->driver.control<QScrollBar>("VScroll1"),
                            &QScrollBar::valueChanged);
         open_->driver.click(open_->driver.scrollBarPart(QStyle::SubControl(part)));
@@ -275,7 +262,7 @@ class Form1InputTest : public QObject {
     }
 
     void thumbDragReportsOnceOnRelease() {
-        open(levelsMarkedByColumn(12));
+        open(LevelFolder::markedLevelFile(12));
         const auto* const bar = open_->driver.control<QScrollBar>("VScroll1");
         QSignalSpy changes(bar, &QScrollBar::valueChanged);
         const QPoint thumb = open_->driver.scrollBarPart(QStyle::SC_ScrollBarSlider);
@@ -295,7 +282,7 @@ class Form1InputTest : public QObject {
     }
 
     void startUpRunsOnlyOnTheFirstActivation() {
-        open(levelsMarkedByColumn(1));
+        open(LevelFolder::markedLevelFile(1));
         open_->driver.press({100, 100});
         open_->driver.release({100, 100});
         QWidget other;
@@ -310,7 +297,7 @@ class Form1InputTest : public QObject {
     }
 
     void inputBeforeStartUpReachesNothing() {
-        const QByteArray levels = levelsMarkedByColumn(2);
+        const QByteArray levels = LevelFolder::markedLevelFile(2);
         open_ = std::make_unique<OpenForm<>>(levels, Shown::Later);
         // Not yet shown, so not yet active: the levels have not been read.
         auto* const surface = open_->driver.control<DrawingSurface>("Surface");
@@ -328,21 +315,20 @@ class Form1InputTest : public QObject {
     // A message box that comes up during a drag takes its release; moving on without a button
     // must not go on painting.
     void aMoveWithNoButtonEndsAStrokeThatLostItsRelease() {
-        open(levelsMarkedByColumn(1));
+        open(LevelFolder::markedLevelFile(1));
         open_->driver.press({100, 100});
         auto* const surface = open_->driver.control<DrawingSurface>("Surface");
         QMouseEvent move(QEvent::MouseMove, QPointF(300, 100), QPointF(300, 100), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(surface, &move);
         QVERIFY(!open_->form.editor().penDown());
-        LevelStore expected;
-        expected.set(0, 0, 0, kSolid);
+        LevelStore expected = LevelFolder::markedLevels(1);
         expected.set(0, 18, 9, kSolid);
         QCOMPARE(formatLevels(open_->form.editor().store(), 1), formatLevels(expected, 1));
     }
 
     void theLevelSurvivesBeingHiddenAndShownAgain() {
-        open(levelsMarkedByColumn(1));
+        open(LevelFolder::markedLevelFile(1));
         open_->driver.press({100, 100});
         open_->driver.release({100, 100});
         open_->form.hide();

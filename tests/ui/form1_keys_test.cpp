@@ -15,19 +15,6 @@
 
 using namespace qlb;
 
-namespace {
-
-// Three levels whose one Solid cell sits in row 0 at the column of the level's own index.
-QByteArray threeLevels() {
-    LevelStore store;
-    for (int level = 0; level < 3; ++level) {
-        store.set(level, 0, level, kSolid);
-    }
-    return LevelFolder::levelFileOf(store, 3);
-}
-
-}  // namespace
-
 // The keyboard's ways to every command, and the tooltips that name them.
 class Form1KeysTest : public QObject {
     Q_OBJECT
@@ -44,7 +31,7 @@ class Form1KeysTest : public QObject {
     }
 
   private slots:
-    void init() { open_ = std::make_unique<OpenForm<>>(threeLevels()); }
+    void init() { open_ = std::make_unique<OpenForm<>>(LevelFolder::markedLevelFile(3)); }
 
     void cleanup() { open_.reset(); }
 

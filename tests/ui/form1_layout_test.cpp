@@ -27,11 +27,7 @@ class Form1LayoutTest : public QObject {
     static QColor colour(Colour colour) { return toQColor(colour); }
 
   private slots:
-    void init() {
-        LevelStore store;
-        store.set(0, 0, 0, kSolid);
-        open_ = std::make_unique<OpenForm<>>(LevelFolder::levelFileOf(store, 1));
-    }
+    void init() { open_ = std::make_unique<OpenForm<>>(LevelFolder::markedLevelFile(1)); }
 
     void cleanup() { open_.reset(); }
 

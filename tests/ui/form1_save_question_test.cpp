@@ -59,7 +59,7 @@ class Form1SaveQuestionTest : public QObject {
 
   private slots:
     void onlyYesSavesOverTheChangedFileWhileEscapeAndEnterKeepIt() {
-        LevelFolder folder(LevelFolder::levelFileOf(LevelStore(), 1));
+        LevelFolder folder(LevelFolder::emptyLevelFile(1));
         Form1 form;
         FormDriver driver(form);
         QVERIFY(driver.open());

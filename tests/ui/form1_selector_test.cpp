@@ -39,7 +39,7 @@ class Form1SelectorTest : public QObject {
   private slots:
     void initTestCase() {
         // One level: every position the cases end at is a level slot the editor can draw.
-        open_ = std::make_unique<OpenForm<CountingForm>>(LevelFolder::levelFileOf(LevelStore(), 1));
+        open_ = std::make_unique<OpenForm<CountingForm>>(LevelFolder::emptyLevelFile(1));
         // Started: the user's moves reach the editor from now on.
         QCOMPARE(open_->form.editor().levelCount(), 1);
     }

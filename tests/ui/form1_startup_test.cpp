@@ -10,10 +10,6 @@ using namespace qlb;
 
 namespace {
 
-QByteArray emptyLevels(std::int16_t count) {
-    return LevelFolder::levelFileOf(LevelStore(), count);
-}
-
 // Holds back a window's activation and the exposure of its native window, so that a test
 // delivers each when it chooses.
 class ArrivalGate : public QObject {
@@ -66,7 +62,7 @@ class Form1StartUpTest : public QObject {
 
     void startsOnceOnWhicheverComesFirst() {
         QFETCH(bool, activatedFirst);
-        LevelFolder folder(emptyLevels(3));
+        LevelFolder folder(LevelFolder::emptyLevelFile(3));
         Form1 form;
         ArrivalGate gate(form);
         form.show();
@@ -83,7 +79,7 @@ class Form1StartUpTest : public QObject {
         QTRY_COMPARE(form.editor().levelCount(), 3);
 
         // A second start-up would read the file again and find the new count.
-        folder.writeLevelFile(emptyLevels(5));
+        folder.writeLevelFile(LevelFolder::emptyLevelFile(5));
         if (activatedFirst) {
             gate.expose();
         } else {
@@ -97,7 +93,7 @@ class Form1StartUpTest : public QObject {
     }
 
     void hiddenWindowNeverStarts() {
-        LevelFolder folder(emptyLevels(3));
+        LevelFolder folder(LevelFolder::emptyLevelFile(3));
         Form1 form;
         ArrivalGate gate(form);
         form.show();

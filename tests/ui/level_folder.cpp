@@ -22,6 +22,22 @@ QByteArray LevelFolder::levelFileOf(const LevelStore& store, std::int16_t count)
     return QByteArray::fromStdString(formatLevels(store, count));
 }
 
+LevelStore LevelFolder::markedLevels(std::int16_t count) {
+    LevelStore store;
+    for (int level = 0; level < count; ++level) {
+        store.set(level, 0, level, kSolid);
+    }
+    return store;
+}
+
+QByteArray LevelFolder::markedLevelFile(std::int16_t count) {
+    return levelFileOf(markedLevels(count), count);
+}
+
+QByteArray LevelFolder::emptyLevelFile(std::int16_t count) {
+    return levelFileOf(LevelStore(), count);
+}
+
 QString LevelFolder::path() const {
     return QString::fromStdString(folder_.path().string());
 }

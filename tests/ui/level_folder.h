@@ -19,6 +19,11 @@ class LevelFolder {
 
     // The bytes the editor saves for count levels of store.
     static QByteArray levelFileOf(const LevelStore& store, std::int16_t count);
+    // count levels, each with one Solid cell in row 0 at the column of its own index, so that
+    // the level on show can be told from the canvas.
+    static LevelStore markedLevels(std::int16_t count);
+    static QByteArray markedLevelFile(std::int16_t count);
+    static QByteArray emptyLevelFile(std::int16_t count);
 
     QString path() const;
     // Puts these bytes in the level file, as another program would.
