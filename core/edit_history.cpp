@@ -18,6 +18,9 @@ void EditHistory::record(EditKind kind, int level, std::span<const CellChange> c
     if (kind == EditKind::Stroke && count == 0) {
         return;
     }
+    if (cleanAt_ != kUnreachable && cleanAt_ > forgotten_ + done_) {
+        cleanAt_ = kUnreachable;  // the clean point goes with the edits that could be redone
+    }
     steps_.resize(done_);
     cells_.resize(doneCells_);
     std::copy_if(cells.begin(), cells.end(), std::back_inserter(cells_), changed);
@@ -73,6 +76,7 @@ void EditHistory::clear() {
     done_ = 0;
     doneCells_ = 0;
     forgotten_ = 0;
+    cleanAt_ = 0;
 }
 
 std::size_t EditHistory::recordedBytes() const {

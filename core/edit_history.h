@@ -32,6 +32,17 @@ class EditHistory {
     // The edit undone last, which then counts as done again; none when nothing is undone.
     std::optional<EditStep> redo();
 
+    // Marks the levels as they stand now as those last read or saved: the clean point, where the
+    // levels hold no edit not yet saved.
+    void markClean() { cleanAt_ = forgotten_ + done_; }
+    // Marks the levels as holding edits not yet saved, whatever is undone or redone, until the
+    // next markClean(): as after restoring edits that were never saved.
+    void markUnsaved() { cleanAt_ = kUnreachable; }
+    // Whether undo and redo have brought the levels back to the clean point. Recording an edit
+    // while the clean point is among the edits undone makes it unreachable, and so does
+    // forgetting it.
+    bool isClean() const { return cleanAt_ == forgotten_ + done_; }
+
     bool canUndo() const { return done_ > 0; }
     bool canRedo() const { return done_ < steps_.size(); }
     std::size_t undoCount() const { return done_; }
@@ -62,6 +73,9 @@ class EditHistory {
     std::size_t done_ = 0;
     std::size_t doneCells_ = 0;
     std::size_t forgotten_ = 0;
+    static constexpr std::size_t kUnreachable = static_cast<std::size_t>(-1);
+    // Counted from the first edit ever recorded, forgotten ones included.
+    std::size_t cleanAt_ = 0;
     std::size_t budget_;
 };
 

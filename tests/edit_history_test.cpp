@@ -134,3 +134,52 @@ TEST(EditHistory, ClearForgetsEverything) {
 }
 
 }  // namespace
+
+TEST(EditHistory, IsCleanExactlyWhereTheLevelsWereLastReadOrSaved) {
+    EditHistory history;
+    EXPECT_TRUE(history.isClean());
+    record(history, stroke(0));
+    EXPECT_FALSE(history.isClean());
+    history.undo();
+    EXPECT_TRUE(history.isClean());
+    history.redo();
+    record(history, stroke(1));
+    history.markClean();  // saved after two edits
+    EXPECT_TRUE(history.isClean());
+    history.undo();
+    EXPECT_FALSE(history.isClean());
+    history.redo();
+    EXPECT_TRUE(history.isClean());
+    record(history, stroke(2));
+    history.undo();
+    EXPECT_TRUE(history.isClean());
+    history.markUnsaved();
+    EXPECT_FALSE(history.isClean());
+    history.clear();
+    EXPECT_TRUE(history.isClean());
+}
+
+TEST(EditHistory, TheCleanPointGoesWithTheEditsANewEditDropsOrTheBudgetForgets) {
+    EditHistory dropped;
+    record(dropped, stroke(0));
+    dropped.markClean();
+    dropped.undo();
+    record(dropped, stroke(1));  // the saved edit can no longer be redone
+    dropped.undo();
+    EXPECT_FALSE(dropped.isClean());
+    ASSERT_TRUE(dropped.redo());
+    EXPECT_FALSE(dropped.isClean());
+
+    EditHistory probe;
+    record(probe, stroke(0));
+    EditHistory forgetting(4 * probe.recordedBytes());
+    forgetting.markClean();
+    for (int column = 0; column < 6; ++column) {
+        record(forgetting, stroke(column));
+    }
+    ASSERT_GT(forgetting.forgottenCount(), 0u);
+    while (forgetting.canUndo()) {
+        forgetting.undo();
+        EXPECT_FALSE(forgetting.isClean());
+    }
+}
