@@ -37,6 +37,8 @@ class EditorView {
     // default and the answer of Escape. True for Yes.
     virtual bool confirmOverwrite(const std::string& question) = 0;
     virtual void focusSolidButton() = 0;
+    // Whether the levels hold edits not yet saved: told at every change of it.
+    virtual void setModified(bool modified) = 0;
 };
 
 }  // namespace qlb

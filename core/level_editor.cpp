@@ -16,7 +16,7 @@ std::string LevelEditor::tooManyLevelsMessage() {
 }
 
 std::string LevelEditor::changedOnDiskQuestion() const {
-    return displayName(filePath_) +
+    return document_.name() +
            " was changed or replaced on disk since it was read or saved here. Save over it?";
 }
 
@@ -30,13 +30,12 @@ LevelEditor::Running::Running(LevelEditor& editor, const char* handler, Nesting 
 }
 
 std::int16_t LevelEditor::selectorMaxForCount() const {
-    return std::max<std::int16_t>(levelCount_, 1);
+    return std::max<std::int16_t>(document_.count(), 1);
 }
 
 void LevelEditor::Form_Activate() {
     const Running running(*this, "Form_Activate");
-    auto onCount = [this](std::int16_t count) {
-        levelCount_ = std::max<std::int16_t>(count, 0);
+    auto onCount = [this](std::int16_t) {
         view_.setSelectorMin(1);
         view_.setSelectorMax(selectorMaxForCount());
         view_.setSelectorLargeChange(kPageStep);
@@ -46,12 +45,12 @@ void LevelEditor::Form_Activate() {
     };
     auto onCell = [this](int level, int row, int column) {
         if (level == 0) {
-            LevelCanvas::drawCell(view_, store_, level, row, column);
+            LevelCanvas::drawCell(view_, document_.store(), level, row, column);
         }
     };
-    history_.clear();
     stroke_.restart(0);
-    levelFile_ = loadLevels(filePath_, store_, onCount, onCell);
+    document_.load(onCount, onCell);
+    noticeChange();
     view_.setStatus("");
     currentLevel_ = 0;
     penDown_ = false;
@@ -95,6 +94,7 @@ void LevelEditor::keyboardPenUp() {
     if (keyboardStroke()) {
         penDown_ = false;
         recordStroke();
+        noticeChange();
     }
 }
 
@@ -120,10 +120,12 @@ void LevelEditor::Form_MouseUp(std::int16_t, std::int16_t, double, double) {
     const Running running(*this, "Form_MouseUp");
     penDown_ = false;
     recordStroke();
+    noticeChange();
 }
 
 void LevelEditor::drawthingy(double X, double Y) {
-    if (!(penDown_ && levelCount_ > 0 && LevelCanvas::kPaintingBounds.containsStrictly(X, Y))) {
+    if (!(penDown_ && document_.count() > 0 &&
+          LevelCanvas::kPaintingBounds.containsStrictly(X, Y))) {
         return;
     }
     paintCell(LevelCanvas::pointerCell(X, Y), LevelCanvas::kindColour(view_, brushKind_));
@@ -135,7 +137,7 @@ void LevelEditor::drawthingy(double X, double Y) {
 // nothing between, even where it cuts the corner of a third cell, so that a stroke of small
 // moves paints one cell a move as it always has.
 void LevelEditor::paintBetween(double fromX, double fromY, double toX, double toY) {
-    if (levelCount_ <= 0 || LevelCanvas::withinOneCell(fromX, fromY, toX, toY)) {
+    if (document_.count() <= 0 || LevelCanvas::withinOneCell(fromX, fromY, toX, toY)) {
         return;
     }
     const CellPath path(fromX, fromY, toX, toY);
@@ -163,13 +165,25 @@ void LevelEditor::paintCell(LevelCanvas::Cell cell, const std::optional<Colour>&
     if (stroke_.level() != currentLevel_) {
         recordStroke();
     }
-    stroke_.paint(cell.row, cell.column, store_.get(currentLevel_, cell.row, cell.column),
-                  brushKind_);
-    store_.set(currentLevel_, cell.row, cell.column, brushKind_);
+    LevelStore& store = document_.store();
+    const CellKind before = store.get(currentLevel_, cell.row, cell.column);
+    stroke_.paint(cell.row, cell.column, before, brushKind_);
+    store.set(currentLevel_, cell.row, cell.column, brushKind_);
+    if (before != brushKind_) {
+        noticeChange();
+    }
+}
+
+void LevelEditor::noticeChange() {
+    const bool modified = isModified();
+    if (modified != shownModified_) {
+        shownModified_ = modified;
+        view_.setModified(modified);
+    }
 }
 
 void LevelEditor::recordStroke() {
-    history_.record(EditKind::Stroke, stroke_.level(), stroke_.cells());
+    document_.history().record(EditKind::Stroke, stroke_.level(), stroke_.cells());
     stroke_.restart(currentLevel_);
 }
 
@@ -177,8 +191,8 @@ void LevelEditor::VScroll1_Change() {
     const Running running(*this, "VScroll1_Change", Nesting::InsideAnother);
     currentLevel_ = static_cast<std::int16_t>(view_.selectorValue() - 1);
     view_.setStatus("Loading...");
-    if (levelCount_ > 0) {
-        LevelCanvas::drawLevel(view_, store_, currentLevel_);
+    if (document_.count() > 0) {
+        LevelCanvas::drawLevel(view_, document_.store(), currentLevel_);
     } else {
         LevelCanvas::drawNoLevel(view_);
     }
@@ -201,24 +215,26 @@ void LevelEditor::show(int level) {
 
 void LevelEditor::Command4_Click() {
     const Running running(*this, "Command4_Click");
-    if (levelCount_ >= kMaxCountByNew) {
+    if (document_.count() >= kMaxCountByNew) {
         view_.showMessage(tooManyLevelsMessage());
         return;
     }
     recordStroke();
     // A new level goes at the end, whichever level is current.
-    recordLevel(EditKind::New, levelCount_);
-    addLevel(levelCount_);
+    recordLevel(EditKind::New, document_.count());
+    addLevel(document_.count());
+    noticeChange();
 }
 
 void LevelEditor::Command7_Click() {
     const Running running(*this, "Command7_Click");
-    if (levelCount_ <= 0) {
+    if (document_.count() <= 0) {
         return;
     }
     recordStroke();
     recordLevel(EditKind::Delete, currentLevel_);
     removeLevel(currentLevel_);
+    noticeChange();
 }
 
 // New keeps what the slot held from before, which only an earlier Delete can have left there, so
@@ -227,31 +243,31 @@ void LevelEditor::recordLevel(EditKind kind, int level) {
     std::vector<CellChange> cells;
     for (int row = 0; row < LevelStore::kRows; ++row) {
         for (int column = 0; column < LevelStore::kColumns; ++column) {
-            const CellKind value = store_.get(level, row, column);
+            const CellKind value = document_.store().get(level, row, column);
             if (value != kEmpty) {
                 cells.push_back({static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(column),
                                  value, kEmpty});
             }
         }
     }
-    history_.record(kind, level, cells);
+    document_.history().record(kind, level, cells);
 }
 
 void LevelEditor::addLevel(int level) {
-    store_.clearLevel(level);
-    levelCount_ += 1;
+    document_.store().clearLevel(level);
+    changeCount(+1);
     show(level);
 }
 
 // Shows the level before the removed one, or the new first level when the first goes.
 void LevelEditor::removeLevel(int level) {
-    levelCount_ -= 1;
-    store_.shiftDown(level, levelCount_);
+    changeCount(-1);
+    document_.store().shiftDown(level, document_.count());
     show(std::max(level - 1, 0));
 }
 
 bool LevelEditor::mayOverwrite() {
-    switch (whatIsAt(filePath_, levelFile_)) {
+    switch (document_.whatIsAtPath()) {
         case AtName::Nothing:
         case AtName::KnownFile:
             return true;
@@ -267,15 +283,13 @@ void LevelEditor::Command2_Click() {
     const Running running(*this, "Command2_Click");
     try {
         save();
-    } catch (const SaveError& failure) {
-        if (failure.saved()) {
-            levelFile_ = failure.saved();
-        }
+    } catch (const SaveError&) {
         view_.setStatus("");
+        noticeChange();
         throw;
     } catch (...) {
         // Whatever stopped it, the save failed and every edit is still here.
-        SaveError failure = SaveError::couldNotSave(displayName(filePath_));
+        SaveError failure = SaveError::couldNotSave(document_.name());
         view_.setStatus("");
         throw failure;
     }
@@ -286,31 +300,34 @@ void LevelEditor::save() {
         return;
     }
     view_.setStatus("Saving...");
-    levelFile_ = saveLevels(filePath_, store_, levelCount_);
+    document_.save();
     view_.setStatus("");
+    noticeChange();
 }
 
 void LevelEditor::undo() {
     const Running running(*this, "undo");
     penDown_ = false;
     recordStroke();
-    if (const auto step = history_.undo()) {
+    if (const auto step = document_.history().undo()) {
         revert(*step);
     }
+    noticeChange();
 }
 
 void LevelEditor::redo() {
     const Running running(*this, "redo");
     penDown_ = false;
     recordStroke();
-    if (const auto step = history_.redo()) {
+    if (const auto step = document_.history().redo()) {
         reapply(*step);
     }
+    noticeChange();
 }
 
 void LevelEditor::putCells(const EditStep& step, CellKind CellChange::*value) {
     for (const CellChange& cell : step.cells) {
-        store_.set(step.level, cell.row, cell.column, cell.*value);
+        document_.store().set(step.level, cell.row, cell.column, cell.*value);
     }
 }
 
@@ -321,16 +338,16 @@ void LevelEditor::revert(const EditStep& step) {
             show(step.level);
             break;
         case EditKind::New:
-            levelCount_ -= 1;
-            store_.clearLevel(step.level);
+            changeCount(-1);
+            document_.store().clearLevel(step.level);
             putCells(step, &CellChange::before);
             show(std::max(step.level - 1, 0));
             break;
         case EditKind::Delete:
-            store_.shiftUp(step.level, levelCount_);
-            store_.clearLevel(step.level);
+            document_.store().shiftUp(step.level, document_.count());
+            document_.store().clearLevel(step.level);
             putCells(step, &CellChange::before);
-            levelCount_ += 1;
+            changeCount(+1);
             show(step.level);
             break;
     }

@@ -6,11 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "edit_history.h"
 #include "edit_step.h"
 #include "editor_view.h"
-#include "file_identity.h"
 #include "level_canvas.h"
+#include "level_document.h"
 #include "level_file.h"
 #include "level_store.h"
 #include "stroke_record.h"
@@ -33,7 +32,7 @@ class LevelEditor {
     // Works on the level file at levelFile: every read, save and question concerns it.
     explicit LevelEditor(EditorView& view,
                          std::filesystem::path levelFile = std::filesystem::path(kLevelFileName))
-        : view_(view), filePath_(std::move(levelFile)) {}
+        : view_(view), document_(std::move(levelFile)) {}
     LevelEditor(const LevelEditor&) = delete;
     LevelEditor& operator=(const LevelEditor&) = delete;
 
@@ -68,18 +67,21 @@ class LevelEditor {
     // Both lift the pen first: a stroke in progress ends there, and is the first edit undone.
     void undo();
     void redo();
-    bool canUndo() const { return history_.canUndo() || stroke_.changedAny(); }
-    bool canRedo() const { return history_.canRedo(); }
+    bool canUndo() const { return document_.history().canUndo() || stroke_.changedAny(); }
+    bool canRedo() const { return document_.history().canRedo(); }
+    // Whether the levels hold edits not yet saved: the view hears of every change of it.
+    bool isModified() const { return !document_.history().isClean() || stroke_.changedAny(); }
 
-    const LevelStore& store() const { return store_; }
-    std::int16_t levelCount() const { return levelCount_; }
+    const LevelDocument& document() const { return document_; }
+    const LevelStore& store() const { return document_.store(); }
+    std::int16_t levelCount() const { return document_.count(); }
     std::int16_t currentLevel() const { return currentLevel_; }
     CellKind brushKind() const { return brushKind_; }
     bool penDown() const { return penDown_; }
     bool keyboardStroke() const { return penDown_ && penByKeyboard_; }
-    const EditHistory& history() const { return history_; }
+    const EditHistory& history() const { return document_.history(); }
 
-    const std::filesystem::path& filePath() const { return filePath_; }
+    const std::filesystem::path& filePath() const { return document_.path(); }
 
     static std::string tooManyLevelsMessage();
     std::string changedOnDiskQuestion() const;
@@ -116,6 +118,11 @@ class LevelEditor {
     // Moves the selector to level through the view, redrawing it even if it was shown.
     void show(int level);
 
+    void changeCount(int by) {
+        document_.setCount(static_cast<std::int16_t>(document_.count() + by));
+    }
+    // Tells the view when whether the levels hold unsaved edits changed.
+    void noticeChange();
     // Hands the stroke painted so far to the history, which keeps it if it changed a cell.
     void recordStroke();
     void recordLevel(EditKind kind, int level);
@@ -127,20 +134,17 @@ class LevelEditor {
     void reapply(const EditStep& step);
 
     EditorView& view_;
-    std::filesystem::path filePath_;
-    LevelStore store_;
-    std::int16_t levelCount_ = 0;
+    LevelDocument document_;
     std::int16_t currentLevel_ = 0;
     CellKind brushKind_ = kEmpty;
     bool penDown_ = false;
     bool penByKeyboard_ = false;
-    const char* running_ = nullptr;          // the handler that runs now
-    std::optional<FileIdentity> levelFile_;  // as read or last saved here
+    const char* running_ = nullptr;  // the handler that runs now
     // Where the pointer was at the last press or move, for the next move to paint from.
     double pointerX_ = 0;
     double pointerY_ = 0;
     StrokeRecord stroke_;
-    EditHistory history_;
+    bool shownModified_ = false;  // as the view was last told
 };
 
 }  // namespace qlb

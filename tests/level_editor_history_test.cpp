@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <ostream>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "file_bytes.h"
 #include "level_editor.h"
 #include "level_text.h"
+#include "save_error.h"
 
 using namespace qlb;
 
@@ -279,6 +282,44 @@ TEST_F(History, SurvivesASave) {
     EXPECT_EQ(readFileBytes("levels.qdl"), original);
     editor.redo();
     EXPECT_EQ(editor.store().get(0, 18, 9), kSolid);
+}
+
+// The view hears whether the levels hold unsaved edits each time that changes, and only then.
+TEST_F(History, TheViewHearsOfUnsavedEditsFromTheFirstChangedCellUntilSavedOrUndoneBackToIt) {
+    startAt(2, 0);
+    EXPECT_FALSE(editor.isModified());
+    editor.Form_MouseDown(1, 0, 100, 100);
+    EXPECT_EQ(view.modified, std::vector<bool>{true});  // before the release
+    editor.Form_MouseMove(1, 0, 120, 100);
+    editor.Form_MouseUp(1, 0, 120, 100);
+    editor.undo();
+    editor.redo();
+    editor.Command2_Click();
+    EXPECT_FALSE(editor.isModified());
+    editor.Command4_Click();
+    editor.Command7_Click();  // the levels are as saved, but through two edits
+    EXPECT_TRUE(editor.isModified());
+    editor.undo();
+    editor.undo();
+    EXPECT_EQ(view.modified, (std::vector<bool>{true, false, true, false, true, false}));
+    view.userMovesSelector(1);
+    editor.Form_MouseDown(1, 0, 100, 100);  // paints over what is there already
+    editor.Form_MouseUp(1, 0, 100, 100);
+    EXPECT_EQ(view.modified.size(), 6u);
+}
+
+TEST_F(History, ASaveTheUserDeclinesOrThatFailsLeavesTheEditsUnsaved) {
+    startAt(2, 0);
+    stroke(12, 12, 100, 100);
+    writeLevels(numberedLevels(3), 3);  // changed on disk: Save asks
+    view.overwriteAnswer = false;
+    editor.Command2_Click();
+    EXPECT_TRUE(editor.isModified());
+    std::filesystem::remove("levels.qdl");
+    std::filesystem::create_directory("levels.qdl");
+    EXPECT_THROW(editor.Command2_Click(), SaveError);
+    EXPECT_TRUE(editor.isModified());
+    EXPECT_EQ(view.modified, std::vector<bool>{true});
 }
 
 }  // namespace

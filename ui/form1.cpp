@@ -58,6 +58,12 @@ QString tooltip(const QString& doing, const QKeySequence& key) {
            QStringLiteral(")");
 }
 
+// "easy.qdl — Quandrel Level Builder", with the desktop's mark for unsaved edits after the name.
+QString windowTitleFor(const std::string& levelFile) {
+    return QString::fromStdString(levelFile) + QStringLiteral("[*] \u2014 ") +
+           QString::fromUtf8(kProgramName);
+}
+
 void setBackground(QLabel& label, const QColor& colour) {
     QPalette palette = label.palette();
     palette.setColor(QPalette::Window, colour);
@@ -76,7 +82,7 @@ void setColours(QLabel& label, Colour background) {
 Form1::Form1(std::filesystem::path levelFile, QWidget* parent)
     : QWidget(parent, kWindowFlags), editor_(*this, std::move(levelFile)) {
     AccessibleParts::install();
-    setWindowTitle(QString::fromUtf8(kProgramName));
+    setWindowTitle(windowTitleFor(editor_.document().name()));
     setFixedSize(kClientSize);
     createSurface();
     createButtons();
@@ -496,6 +502,10 @@ void Form1::showMessage(const std::string& text) {
 
 bool Form1::confirmOverwrite(const std::string& question) {
     return ModalMessage::ask(this, QString::fromStdString(question));
+}
+
+void Form1::setModified(bool modified) {
+    setWindowModified(modified);
 }
 
 void Form1::focusSolidButton() {

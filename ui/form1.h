@@ -54,6 +54,7 @@ class Form1 : public QWidget, public EditorView {
     void showMessage(const std::string& text) override;
     bool confirmOverwrite(const std::string& question) override;
     void focusSolidButton() override;
+    void setModified(bool modified) override;
 
   protected:
     bool event(QEvent* event) override;

@@ -57,7 +57,7 @@ start_editor() {
 
 # find_editor_window: prints the id of the editor's window once it is shown.
 find_editor_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name '^Quandrel Level Builder$' | head -n 1 ||
+  timeout 20 xdotool search --sync --onlyvisible --name 'Quandrel Level Builder$' | head -n 1 ||
     x_session_fail "The editor's window did not appear"
 }
 

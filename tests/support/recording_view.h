@@ -56,6 +56,8 @@ class RecordingView : public EditorView {
     // Records the question and gives overwriteAnswer.
     bool confirmOverwrite(const std::string& question) override;
     void focusSolidButton() override;
+    // Kept apart from calls: every edit may change it.
+    void setModified(bool value) override { modified.push_back(value); }
 
     // The user moves the selector's thumb to value (kept inside the range).
     void userMovesSelector(std::int16_t value) { setSelectorValue(value); }
@@ -79,6 +81,7 @@ class RecordingView : public EditorView {
     std::int16_t largeChange = 1;
     std::int16_t smallChange = 1;
     int notifications = 0;
+    std::vector<bool> modified;  // every setModified, in order; kept across forget()
     int pointsOutsideFrame = 0;  // kept across forget()
 
   private:

@@ -41,7 +41,8 @@ class Form1AccessibilityTest : public QObject {
         QAccessibleInterface* const window = accessible(&open_->form);
         QVERIFY(window != nullptr);
         QCOMPARE(window->role(), QAccessible::Window);
-        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Quandrel Level Builder"));
+        QCOMPARE(window->text(QAccessible::Name),
+                 QStringLiteral("levels.qdl \u2014 Quandrel Level Builder"));
     }
 
     void theScrollBarIsNamedLevelAndSaysWhichOfHowMany() {

@@ -1,3 +1,4 @@
+#include <QWindow>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -32,7 +33,8 @@ class Form1LayoutTest : public QObject {
     void cleanup() { open_.reset(); }
 
     void windowIsFixedCentredAndHasOnlyACloseBox() {
-        QCOMPARE(open_->form.windowTitle(), QStringLiteral("Quandrel Level Builder"));
+        QCOMPARE(open_->form.windowHandle()->title(),
+                 QStringLiteral("levels.qdl \u2014 Quandrel Level Builder"));
         QCOMPARE(open_->form.size(), QSize(347, 337));
         QCOMPARE(open_->form.minimumSize(), QSize(347, 337));
         QCOMPARE(open_->form.maximumSize(), QSize(347, 337));

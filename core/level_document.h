@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "edit_history.h"
+#include "file_identity.h"
+#include "level_store.h"
+#include "level_text.h"
+
+namespace qlb {
+
+// The level set being edited: the level file's path and the file read or last saved there, the
+// levels and how many are in use, and the edit history, whose clean point is where the levels
+// were last read or saved.
+class LevelDocument {
+  public:
+    explicit LevelDocument(std::filesystem::path file) : path_(std::move(file)) {}
+
+    const std::filesystem::path& path() const { return path_; }
+    // The level file by its own name, as messages and the title give it.
+    std::string name() const;
+    // Works on another file from now on, as when the user chose one at start-up.
+    void setPath(std::filesystem::path file) { path_ = std::move(file); }
+
+    LevelStore& store() { return store_; }
+    const LevelStore& store() const { return store_; }
+    std::int16_t count() const { return count_; }
+    void setCount(std::int16_t count) { count_ = count; }
+    EditHistory& history() { return history_; }
+    const EditHistory& history() const { return history_; }
+    // The file as read or last saved here; none before either, or for a set not yet on disk.
+    const std::optional<FileIdentity>& identity() const { return identity_; }
+
+    // Reads the levels from the file (see loadLevels), with no edit to undo; a count below 0
+    // counts as no level. Fails with LoadError.
+    void load(LevelCountHandler onCount, LevelCellHandler onCell);
+    // No level and no file yet: the first Save writes it.
+    void startEmpty();
+    // What stands at the path now, next to the file read or last saved.
+    AtName whatIsAtPath() const { return whatIsAt(path_, identity_); }
+    // Writes the levels in use to the file, after which they hold no unsaved edit. Fails with
+    // SaveError; when the new content did reach the file, the levels count as saved all the same.
+    void save();
+
+  private:
+    std::filesystem::path path_;
+    LevelStore store_;
+    std::int16_t count_ = 0;
+    EditHistory history_;
+    std::optional<FileIdentity> identity_;
+};
+
+}  // namespace qlb
