@@ -108,7 +108,7 @@ zcat "$docs/changelog.gz" >"$work/changelog" || fail "No changelog.gz in $docs"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
   fail "The changelog's latest entry is not version $version"
 
-lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$work/lintian.txt" 2>&1 ||
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 ||
   fail "lintian finds errors or warnings: $(grep -v '^running with root' "$work/lintian.txt")"
 
 echo "$(basename "$deb"): version $version, program, desktop entry, icon, metadata, level file" \
