@@ -13,7 +13,7 @@ namespace qlb {
 namespace {
 
 // What the parser's help calls the program while no application object exists to name it.
-const QString kUnnamedProgram = QStringLiteral("<executable_name>");
+constexpr const char* kUnnamedProgram = "<executable_name>";
 
 QString usageLine() {
     return QStringLiteral("Usage: %1 [options] [PATH]").arg(QLatin1String(CommandLine::kCommand));
@@ -63,7 +63,9 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments) : levelFile_
         return;
     }
     if (parser.isSet(help)) {
-        output_ = parser.helpText().replace(kUnnamedProgram, QLatin1String(kCommand)).toStdString();
+        output_ = parser.helpText()
+                      .replace(QLatin1String(kUnnamedProgram), QLatin1String(kCommand))
+                      .toStdString();
         exitStatus_ = 0;
         return;
     }
