@@ -78,9 +78,11 @@ window_origin() {
 }
 
 stop_x_session() {
-  [ -n "$EDITOR_PID" ] && kill "$EDITOR_PID" 2>/dev/null
-  [ -n "$WINDOW_MANAGER_PID" ] && kill "$WINDOW_MANAGER_PID" 2>/dev/null
-  [ -n "$X_SERVER_PID" ] && kill "$X_SERVER_PID" 2>/dev/null
+  local pid
+  for pid in "$EDITOR_PID" "$WINDOW_MANAGER_PID" "$X_SERVER_PID"; do
+    # One that has ended already is no reason to leave the others running.
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  done
   wait 2>/dev/null
   return 0
 }

@@ -63,7 +63,6 @@ save_through() {
   [ "$(cat -A "$2")" = '0^M$' ] || x_session_fail "Save on '$1' left $2 as: $(cat -A "$2")"
   kill "$EDITOR_PID"
   wait "$EDITOR_PID" || true
-  EDITOR_PID=
   cmp -s "$work/untouched.qdl" "$work/levels/levels.qdl" ||
     x_session_fail "The editor on '$1' changed levels.qdl in the working folder"
   [ "$(ls -A "$work/levels")" = levels.qdl ] ||
