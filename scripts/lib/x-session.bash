@@ -49,9 +49,10 @@ start_window_manager() {
   x_session_fail "openbox did not take over the screen within 10 s"
 }
 
-# start_editor PROGRAM FOLDER: starts the editor in FOLDER, its working folder, on the X server.
+# start_editor PROGRAM FOLDER [ARGUMENT...]: starts the editor in FOLDER, its working folder, on
+# the X server, with the arguments given.
 start_editor() {
-  (cd "$2" && QT_QPA_PLATFORM=xcb exec "$1") &
+  (cd "$2" && QT_QPA_PLATFORM=xcb exec "$1" "${@:3}") &
   EDITOR_PID=$!
 }
 
@@ -61,6 +62,15 @@ find_editor_window() {
     x_session_fail "The editor's window did not appear"
 }
 
+# wait_for_focus ID: waits until the window has the keyboard, as the editor asks when it starts.
+wait_for_focus() {
+  for _ in $(seq 100); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  x_session_fail "The window never became active"
+}
+
 # window_origin ID: prints the screen position of the window's client area as "X Y".
 window_origin() {
   xdotool getwindowgeometry --shell "$1" |
@@ -68,9 +78,11 @@ window_origin() {
 }
 
 stop_x_session() {
-  [ -n "$EDITOR_PID" ] && kill "$EDITOR_PID" 2>/dev/null
-  [ -n "$WINDOW_MANAGER_PID" ] && kill "$WINDOW_MANAGER_PID" 2>/dev/null
-  [ -n "$X_SERVER_PID" ] && kill "$X_SERVER_PID" 2>/dev/null
+  local pid
+  for pid in "$EDITOR_PID" "$WINDOW_MANAGER_PID" "$X_SERVER_PID"; do
+    # One that has ended already is no reason to leave the others running.
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  done
   wait 2>/dev/null
   return 0
 }
