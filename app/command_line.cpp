@@ -85,6 +85,7 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments) : levelFile_
             return;
         }
         levelFile_ = levelFileAt(pathBytes(paths.front(), arguments));
+        pathGiven_ = true;
     }
 }
 

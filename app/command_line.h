@@ -25,6 +25,9 @@ class CommandLine {
     // The file to work on: PATH as given, levels.qdl in PATH when it is a folder, or levels.qdl
     // in the working folder without PATH.
     const std::filesystem::path& levelFile() const { return levelFile_; }
+    // Whether a PATH was given; without one, as from the desktop's menu, there may be no level
+    // file where the editor starts.
+    bool pathGiven() const { return pathGiven_; }
 
   private:
     void refuse(const std::string& reason);
@@ -33,6 +36,7 @@ class CommandLine {
     std::string output_;
     std::string errors_;
     std::filesystem::path levelFile_;
+    bool pathGiven_ = false;
 };
 
 }  // namespace qlb

@@ -36,7 +36,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Ties the window to the desktop entry, where a Wayland desktop finds its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("quandrel-level-builder"));
-    Form1 window(commandLine.levelFile());
+    Form1 window(commandLine.levelFile(),
+                 commandLine.pathGiven() ? Form1::PathGiven::Yes : Form1::PathGiven::No);
     window.show();
     // With no window manager an X window never gets the keyboard unless it asks.
     if (!onWayland()) {

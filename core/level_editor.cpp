@@ -36,11 +36,7 @@ std::int16_t LevelEditor::selectorMaxForCount() const {
 void LevelEditor::Form_Activate() {
     const Running running(*this, "Form_Activate");
     auto onCount = [this](std::int16_t) {
-        view_.setSelectorMin(1);
-        view_.setSelectorMax(selectorMaxForCount());
-        view_.setSelectorLargeChange(kPageStep);
-        view_.setSelectorSmallChange(1);
-        view_.setSelectorValue(1);
+        setUpSelector();
         view_.setStatus("Loading...");
     };
     auto onCell = [this](int level, int row, int column) {
@@ -50,6 +46,27 @@ void LevelEditor::Form_Activate() {
     };
     stroke_.restart(0);
     document_.load(onCount, onCell);
+    finishStartUp();
+}
+
+void LevelEditor::startNew(std::filesystem::path file) {
+    const Running running(*this, "startNew");
+    stroke_.restart(0);
+    document_.setPath(std::move(file));
+    document_.startEmpty();
+    setUpSelector();
+    finishStartUp();
+}
+
+void LevelEditor::setUpSelector() {
+    view_.setSelectorMin(1);
+    view_.setSelectorMax(selectorMaxForCount());
+    view_.setSelectorLargeChange(kPageStep);
+    view_.setSelectorSmallChange(1);
+    view_.setSelectorValue(1);
+}
+
+void LevelEditor::finishStartUp() {
     noticeChange();
     view_.setStatus("");
     currentLevel_ = 0;

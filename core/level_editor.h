@@ -38,6 +38,11 @@ class LevelEditor {
 
     // Start-up: reads the level file, drawing level 0 as it is read.
     void Form_Activate();
+    // Start-up on a new, empty set of levels at file instead: no level in use, as for a file
+    // holding 0, and nothing on disk until the first Save writes it.
+    void startNew(std::filesystem::path file);
+    // Works on another level file from now on, which the next Form_Activate reads.
+    void useFile(std::filesystem::path file) { document_.setPath(std::move(file)); }
 
     void Command1_Click();  // "Solid"
     void Command5_Click();  // "Explosive"
@@ -108,6 +113,10 @@ class LevelEditor {
     void paintBetween(double fromX, double fromY, double toX, double toY);
     void paintCell(LevelCanvas::Cell cell, const std::optional<Colour>& colour);
     void chooseBrush(CellKind kind);
+    // The selector for a count of levels just read, standing on the first.
+    void setUpSelector();
+    // The fields as start-up leaves them.
+    void finishStartUp();
     // The selector's maximum for the levels in use; never below its minimum 1.
     std::int16_t selectorMaxForCount() const;
     // Whether Save may replace what is at the level file's name now: yes when it is the file

@@ -24,6 +24,7 @@
 #include "modal_message.h"
 #include "program_name.h"
 #include "save_error.h"
+#include "start_up_choice.h"
 #include "window_colours.h"
 #include "window_system.h"
 
@@ -79,13 +80,13 @@ void setColours(QLabel& label, Colour background) {
 
 }  // namespace
 
-Form1::Form1(std::filesystem::path levelFile, QWidget* parent)
-    : QWidget(parent, kWindowFlags), editor_(*this, std::move(levelFile)) {
+Form1::Form1(std::filesystem::path levelFile, PathGiven pathGiven, QWidget* parent)
+    : QWidget(parent, kWindowFlags), editor_(*this, std::move(levelFile)), pathGiven_(pathGiven) {
     AccessibleParts::install();
-    setWindowTitle(windowTitleFor(editor_.document().name()));
     setFixedSize(kClientSize);
     createSurface();
     createButtons();
+    showTitle();
     createLabels();
     createSelector();
     createShortcuts();
@@ -182,9 +183,7 @@ void Form1::createButtons() {
          &LevelEditor::Command7_Click, QKeySequence(Qt::CTRL | Qt::Key_Delete),
          "Delete the level shown"},
         {&Form1::command2_, "Command2", "Save", QRect(8, 312, 97, 20), &LevelEditor::Command2_Click,
-         QKeySequence(QKeySequence::Save),
-         QStringLiteral("Save every level to ") +
-             QString::fromStdString(displayName(editor_.filePath()))},
+         QKeySequence(QKeySequence::Save), saveDoing()},
         {&Form1::command4_, "Command4", "New", QRect(248, 312, 97, 20),
          &LevelEditor::Command4_Click, QKeySequence(QKeySequence::New),
          "Add an empty level after the last"},
@@ -421,7 +420,7 @@ void Form1::run(const std::function<void()>& handler) {
         ModalMessage::show(this, QString::fromUtf8(failure.what()));
     } catch (const LoadError& failure) {
         // Start-up found no levels it could use: there is nothing to edit.
-        endAfterFailure(QString::fromUtf8(failure.what()));
+        startUpFailed(QString::fromUtf8(failure.what()));
     } catch (const std::exception& failure) {
         // A fault of the program's own, such as an index out of range: the edits cannot be
         // trusted any more, so nothing is saved either.
@@ -429,9 +428,66 @@ void Form1::run(const std::function<void()>& handler) {
     }
 }
 
+QString Form1::closingMessage(const QString& text) {
+    return text + QStringLiteral("\n\nThe editor closes now, saving nothing.");
+}
+
 void Form1::endAfterFailure(const QString& text) {
     stage_ = Stage::Ended;
-    ModalMessage::show(this, text + QStringLiteral("\n\nThe editor closes now, saving nothing."));
+    ModalMessage::show(this, closingMessage(text));
+    end();
+}
+
+void Form1::startUpFailed(const QString& text) {
+    // Without a file named, as from the desktop's menu, the user may look for one.
+    const bool mayChoose = pathGiven_ == PathGiven::No &&
+                           (choseFile_ || editor_.document().whatIsAtPath() == AtName::Nothing);
+    if (!mayChoose) {
+        endAfterFailure(text);
+        return;
+    }
+    stage_ = Stage::Ended;
+    const std::filesystem::path folder =
+        std::filesystem::absolute(editor_.filePath()).parent_path();
+    const std::optional<StartUpChoice::Choice> choice =
+        StartUpChoice::ask(this, closingMessage(text), folder);
+    if (!choice) {
+        end();
+        return;
+    }
+    choseFile_ = true;
+    stage_ = Stage::Waiting;
+    // Queued: once this handler is done, as another start-up.
+    QMetaObject::invokeMethod(
+        this, [this, chosen = *choice] { startOn(chosen); }, Qt::QueuedConnection);
+}
+
+void Form1::startOn(const StartUpChoice::Choice& choice) {
+    stage_ = Stage::Running;
+    dispatch([this, choice] {
+        if (choice.kind == StartUpChoice::Choice::Kind::Open) {
+            editor_.useFile(choice.file);
+            showTitle();
+            editor_.Form_Activate();
+        } else {
+            editor_.startNew(choice.file);
+            showTitle();
+        }
+    });
+}
+
+void Form1::showTitle() {
+    setWindowTitle(windowTitleFor(editor_.document().name()));
+    command2_->setToolTip(tooltip(saveDoing(), QKeySequence(QKeySequence::Save)));
+}
+
+QString Form1::saveDoing() const {
+    return QStringLiteral("Save every level to ") +
+           QString::fromStdString(editor_.document().name());
+}
+
+void Form1::end() {
+    stage_ = Stage::Ended;
     hide();
     // Queued, so that it also ends a program whose event loop has yet to start.
     QMetaObject::invokeMethod(

@@ -13,6 +13,7 @@
 #include "editor_view.h"
 #include "level_editor.h"
 #include "level_file.h"
+#include "start_up_choice.h"
 
 class QLabel;
 class QPushButton;
@@ -29,9 +30,15 @@ class Form1 : public QWidget, public EditorView {
     Q_OBJECT
 
   public:
+    // Whether the user named the level file, or the window works on levels.qdl in the working
+    // folder for want of one, as when started from the desktop's menu.
+    enum class PathGiven { No, Yes };
+
     // The window on the level file at levelFile; levels.qdl in the working folder by default.
+    // Where no file was named and there is none at levelFile, start-up offers to open one
+    // elsewhere or to start a new set.
     explicit Form1(std::filesystem::path levelFile = std::filesystem::path(kLevelFileName),
-                   QWidget* parent = nullptr);
+                   PathGiven pathGiven = PathGiven::No, QWidget* parent = nullptr);
     // Cuts the children's signals first: the surface loses the focus as the window goes, and
     // must not call into what is already gone.
     ~Form1() override;
@@ -90,6 +97,15 @@ class Form1 : public QWidget, public EditorView {
     void dispatch(Handler handler);
     void run(const std::function<void()>& handler);
     void endAfterFailure(const QString& text);
+    static QString closingMessage(const QString& text);
+    // Start-up could not read the levels: ends, or goes on with a file the user chooses.
+    void startUpFailed(const QString& text);
+    void startOn(const StartUpChoice::Choice& choice);
+    void showTitle();
+    // What Save does, naming the level file, for its tooltip.
+    QString saveDoing() const;
+    // Hides the window and ends the program with status 1.
+    void end();
     // Changes the selector without its signal, then tells the editor if the position moved.
     template <typename Change>
     void changeSelector(Change change);
@@ -128,6 +144,8 @@ class Form1 : public QWidget, public EditorView {
     Stage stage_ = Stage::Waiting;
     // Until a window manager's frame is known, the window is centred by its client area.
     bool framePlaced_ = false;
+    PathGiven pathGiven_;
+    bool choseFile_ = false;  // the user chose the level file at start-up
 };
 
 }  // namespace qlb
