@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "file_identity.h"
@@ -25,13 +28,15 @@ enum class Durability {
 // file it points to is replaced and the link stays, except a link that another user owns in a
 // folder that is sticky and writable by others, which is refused as the system refuses to
 // follow it. An existing file keeps its permission bits, owner and group, or at least its group
-// where the system refuses the owner.
+// where the system refuses the owner. A new file gets newFileMode when given, and otherwise the
+// mode the user's file-creation mask leaves of 0666.
 //
 // Fails with SaveError, naming displayName and the reason, leaving the old file and no temporary
 // file behind; or, with SaveError::saved() set, once the new content is in place, if the folder
 // cannot be flushed to disk or neither owner nor group could be kept.
 FileIdentity replaceFileContents(const std::filesystem::path& path, std::string_view displayName,
                                  std::string_view bytes,
-                                 Durability durability = Durability::FlushToDisk);
+                                 Durability durability = Durability::FlushToDisk,
+                                 std::optional<mode_t> newFileMode = std::nullopt);
 
 }  // namespace qlb
