@@ -126,8 +126,9 @@ SaveError folderFailure(const fs::path& folder, const std::string& reason) {
     return SaveError("Could not keep recovery copies in " + folder.string() + ": " + reason);
 }
 
-void makeFolder(const fs::path& folder) {
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+// Makes part, the recovery folder or one of its parents, unless there is one.
+void makeFolder(const fs::path& part, const fs::path& folder) {
+    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
         throw folderFailure(folder, std::strerror(errno));
     }
 }
@@ -149,7 +150,7 @@ void RecoveryFolder::prepare() const {
     fs::path made;
     for (const fs::path& part : path_) {
         made /= part;
-        makeFolder(made);
+        makeFolder(made, path_);
     }
     struct stat info {};
     if (::stat(path_.c_str(), &info) != 0) {
