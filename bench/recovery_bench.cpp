@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "bench_levels.h"
@@ -23,23 +24,56 @@ void postFloor(benchmark::State& state) {
     }
 }
 
-// What an edit costs the window's thread for the recovery copy, while the writer's thread
-// writes the copies it takes to the disk.
-void recoveryPost(benchmark::State& state) {
-    TemporaryFolder folder;
-    const LevelStore store = fullStore();
-    RecoveryWriter writer(
-        std::make_unique<RecoveryCopy>(RecoveryFolder(folder.path() / "state"), "levels.qdl"));
-    for (auto _ : state) {
-        writer.post(store, kFullCount, std::nullopt);
-    }
+void failOnWritersFailure(benchmark::State& state, RecoveryWriter& writer) {
     writer.flush();
     if (const auto failure = writer.takeFailure()) {
         state.SkipWithError(failure->c_str());
     }
 }
 
+RecoveryWriter writerIn(const TemporaryFolder& folder) {
+    return RecoveryWriter(
+        std::make_unique<RecoveryCopy>(RecoveryFolder(folder.path() / "state"), "levels.qdl"));
+}
+
+// What an edit costs the window's thread for the recovery copy, as edits usually come: the
+// writer is waiting, so post() also wakes it. Only post() is timed; the copy's write to the disk
+// is waited for after it.
+void recoveryPostToIdleWriter(benchmark::State& state) {
+    TemporaryFolder folder;
+    const LevelStore store = fullStore();
+    RecoveryWriter writer = writerIn(folder);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        writer.post(store, kFullCount, std::nullopt);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        writer.flush();
+    }
+    failOnWritersFailure(state, writer);
+}
+
+// Edits one after another as fast as they can come, while the writer's thread is at the disk.
+void recoveryPostToBusyWriter(benchmark::State& state) {
+    TemporaryFolder folder;
+    const LevelStore store = fullStore();
+    RecoveryWriter writer = writerIn(folder);
+    for (auto _ : state) {
+        writer.post(store, kFullCount, std::nullopt);
+    }
+    failOnWritersFailure(state, writer);
+}
+
 BENCHMARK(postFloor)->Name("recovery/floor")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(recoveryPost)->Name("recovery/post")->Unit(benchmark::kMicrosecond)->UseRealTime();
+// A fixed count: each iteration also waits for a flushed write, which is not timed.
+BENCHMARK(recoveryPostToIdleWriter)
+    ->Name("recovery/post")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK(recoveryPostToBusyWriter)
+    ->Name("recovery/post-busy")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 }  // namespace
