@@ -35,7 +35,7 @@ std::string editorsOwnPart() {
 
 RecoveryCopy::RecoveryCopy(RecoveryFolder folder, const fs::path& levelFile)
     : folder_(std::move(folder)),
-      levelFile_(fs::absolute(levelFile)),
+      levelFile_(RecoveryFolder::levelFilePath(levelFile)),
       path_(folder_.copyPathFor(levelFile_, editorsOwnPart())) {}
 
 RecoveryCopy::~RecoveryCopy() {

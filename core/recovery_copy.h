@@ -20,7 +20,7 @@ namespace qlb {
 // copy stays, for the next start to offer.
 class RecoveryCopy {
   public:
-    // levelFile is made absolute against the working folder.
+    // levelFile as RecoveryFolder::levelFilePath makes it.
     RecoveryCopy(RecoveryFolder folder, const std::filesystem::path& levelFile);
     RecoveryCopy(const RecoveryCopy&) = delete;
     RecoveryCopy& operator=(const RecoveryCopy&) = delete;

@@ -167,9 +167,13 @@ void RecoveryFolder::prepare() const {
     }
 }
 
+fs::path RecoveryFolder::levelFilePath(const fs::path& levelFile) {
+    return fs::absolute(levelFile).lexically_normal();
+}
+
 fs::path RecoveryFolder::copyPathFor(const fs::path& levelFile, std::string_view unique) const {
-    const fs::path absolute = fs::absolute(levelFile);
-    return path_ / (nameForHumans(absolute) + "-" + hashOf(absolute) + "-" + std::string(unique) +
+    const fs::path file = levelFilePath(levelFile);
+    return path_ / (nameForHumans(file) + "-" + hashOf(file) + "-" + std::string(unique) +
                     std::string(kCopyEnding));
 }
 
@@ -178,8 +182,8 @@ fs::path RecoveryFolder::lockPathOf(const fs::path& copy) {
 }
 
 FoundCopies RecoveryFolder::find(const fs::path& levelFile) const {
-    const fs::path absolute = fs::absolute(levelFile);
-    const std::string hash = hashOf(absolute);
+    const fs::path file = levelFilePath(levelFile);
+    const std::string hash = hashOf(file);
     FoundCopies found;
     std::error_code error;
     fs::directory_iterator entries(path_, error);
@@ -193,7 +197,7 @@ FoundCopies RecoveryFolder::find(const fs::path& levelFile) const {
                 continue;
             }
             std::optional<RecoveredLevels> levels = readCopy(copy);
-            if (levels && levels->origin.levelFile == absolute) {
+            if (levels && levels->origin.levelFile == file) {
                 found.offered.push_back({copy, std::move(*levels)});
             }
         } catch (const std::system_error& failure) {

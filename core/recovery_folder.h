@@ -48,6 +48,9 @@ class RecoveryFolder {
     // another user owns. Fails with SaveError.
     void prepare() const;
 
+    // The level file's path as copies name it: absolute against the working folder, and
+    // without "." or ".." parts or doubled separators, so that one file has one name.
+    static std::filesystem::path levelFilePath(const std::filesystem::path& levelFile);
     // Where the copy of levelFile for the editor whose own part is unique goes.
     std::filesystem::path copyPathFor(const std::filesystem::path& levelFile,
                                       std::string_view unique) const;

@@ -228,16 +228,18 @@ TEST_F(RecoveryCopies, OffersTheCopiesOfThatFileOnlyNewestFirst) {
     const fs::path oldest = editorThatWrote(kSolid, 100)->path();
     const fs::path newest = editorThatWrote(kStrong, 300)->path();
     const fs::path middle = editorThatWrote(kExplosive, 200)->path();
+    const fs::path spelledOtherwise = editorThatWrote(kSolid, 50, "./other//../levels.qdl")->path();
     const fs::path otherFile = editorThatWrote(kSolid, 400, "other.qdl")->path();
     // Named for levels.qdl, but its lines after the levels say it is of another file.
     const fs::path misnamed = editorThatWrote(kSolid, 500)->path();
     writeFileBytes(misnamed, formatRecoveryCopy(levelsOf(kSolid), 2, {"/elsewhere", 500, {}}));
 
     const FoundCopies found = find();
-    ASSERT_EQ(found.offered.size(), 3u);
+    ASSERT_EQ(found.offered.size(), 4u);
     EXPECT_EQ(found.offered[0].path, newest);
     EXPECT_EQ(found.offered[1].path, middle);
     EXPECT_EQ(found.offered[2].path, oldest);
+    EXPECT_EQ(found.offered[3].path, spelledOtherwise);
     EXPECT_TRUE(found.unreadable.empty());
 
     const FoundCopies ofOther = folder.find(temporary.path() / "other.qdl");
