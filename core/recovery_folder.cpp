@@ -122,6 +122,26 @@ std::optional<RecoveredLevels> readCopy(const fs::path& copy) {
     return parseRecoveryCopy(readWhole(fd.get(), copy), copy);
 }
 
+// Adds a copy named for file to found, unless its editor is running or it says it is of
+// another file whose path has the same hash.
+void examine(const fs::path& copy, const fs::path& file, FoundCopies& found) {
+    try {
+        if (CopyLock::isHeld(RecoveryFolder::lockPathOf(copy))) {
+            return;
+        }
+        std::optional<RecoveredLevels> levels = readCopy(copy);
+        if (levels && levels->origin.levelFile == file) {
+            found.offered.push_back({copy, std::move(*levels)});
+        }
+    } catch (const std::system_error& failure) {
+        const std::string reason = "could not tell whether its editor is still running: " +
+                                   std::string(std::strerror(failure.code().value()));
+        found.unreadable.push_back({copy, unreadable(copy, reason).what()});
+    } catch (const LoadError& failure) {
+        found.unreadable.push_back({copy, failure.what()});
+    }
+}
+
 SaveError folderFailure(const fs::path& folder, const std::string& reason) {
     return SaveError("Could not keep recovery copies in " + folder.string() + ": " + reason);
 }
@@ -192,22 +212,7 @@ FoundCopies RecoveryFolder::find(const fs::path& levelFile) const {
         if (!isCopyNameFor(copy.filename().native(), hash)) {
             continue;
         }
-        try {
-            if (CopyLock::isHeld(lockPathOf(copy))) {
-                continue;
-            }
-            std::optional<RecoveredLevels> levels = readCopy(copy);
-            if (levels && levels->origin.levelFile == file) {
-                found.offered.push_back({copy, std::move(*levels)});
-            }
-        } catch (const std::system_error& failure) {
-            found.unreadable.push_back(
-                {copy, unreadable(copy, "could not tell whether its editor is still running: " +
-                                            std::string(std::strerror(failure.code().value())))
-                           .what()});
-        } catch (const LoadError& failure) {
-            found.unreadable.push_back({copy, failure.what()});
-        }
+        examine(copy, file, found);
     }
     if (error && error != std::errc::no_such_file_or_directory) {
         throw LoadError("Could not look for recovery copies in " + path_.string() + ": " +

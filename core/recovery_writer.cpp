@@ -66,9 +66,9 @@ std::optional<std::string> RecoveryWriter::takeFailure() {
 }
 
 void RecoveryWriter::run() {
-    // A batch thread does not take the processor from the window's thread when a post wakes it,
-    // which took a post from 3.8 to 15 us on average (bench/README.md). Where the system refuses,
-    // the writer just competes as any thread does, so the result is not needed.
+    // A batch thread does not take the processor from the window's thread when a post wakes it;
+    // one that did made a post take 15 us on average instead of 3.8 (bench/README.md). Where the
+    // system refuses, the writer just competes as any thread does, so the result is not needed.
     const sched_param noPriority{};
     ::pthread_setschedparam(::pthread_self(), SCHED_BATCH, &noPriority);
     std::unique_lock<std::mutex> lock(mutex_);
