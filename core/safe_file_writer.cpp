@@ -178,11 +178,12 @@ mode_t newFileMode() {
 // Gives the new file the existing one's owner, group and permission bits, or a new file's mode
 // where there is none. Returns the system's reason when it refused both owner and group; the
 // save goes on all the same.
-std::optional<std::string> giveModeAndOwnership(const fs::path& target, int fd) {
+std::optional<std::string> giveModeAndOwnership(const fs::path& target, int fd,
+                                                std::optional<mode_t> newMode) {
     struct stat existing {};
     struct stat created {};
     if (::stat(target.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) {
-        if (::fchmod(fd, newFileMode()) != 0) {
+        if (::fchmod(fd, newMode ? *newMode : newFileMode()) != 0) {
             throwErrno();
         }
         return std::nullopt;
@@ -212,10 +213,10 @@ struct Replaced {
 
 // Writes the new content beside the target and renames it over.
 Replaced replace(const fs::path& path, std::string_view bytes, Durability durability,
-                 SeedSource seed) {
+                 std::optional<mode_t> newMode, SeedSource seed) {
     Replaced done{resolveLinks(path), {}, {}};
     TemporaryFile temporary(done.target, seed);
-    done.ownershipRefused = giveModeAndOwnership(done.target, temporary.fd());
+    done.ownershipRefused = giveModeAndOwnership(done.target, temporary.fd(), newMode);
     writeAll(temporary.fd(), bytes);
     if (durability == Durability::FlushToDisk && ::fsync(temporary.fd()) != 0) {
         throwErrno();
@@ -233,10 +234,11 @@ Replaced replace(const fs::path& path, std::string_view bytes, Durability durabi
 }  // namespace
 
 FileIdentity replaceFileContents(const fs::path& path, std::string_view displayName,
-                                 std::string_view bytes, Durability durability, SeedSource seed) {
+                                 std::string_view bytes, Durability durability,
+                                 std::optional<mode_t> newMode, SeedSource seed) {
     Replaced done;
     try {
-        done = replace(path, bytes, durability, seed);
+        done = replace(path, bytes, durability, newMode, seed);
     } catch (...) {
         throw SaveError::couldNotSave(displayName);
     }

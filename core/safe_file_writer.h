@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "file_identity.h"
@@ -25,19 +28,23 @@ enum class Durability {
 // file it points to is replaced and the link stays, except a link that another user owns in a
 // folder that is sticky and writable by others, which is refused as the system refuses to
 // follow it. An existing file keeps its permission bits, owner and group, or at least its group
-// where the system refuses the owner.
+// where the system refuses the owner. A new file gets newFileMode when given, and otherwise the
+// mode the user's file-creation mask leaves of 0666.
 //
 // Fails with SaveError, whatever went wrong (the system, a refusal, the random source, memory),
 // naming displayName and the reason, leaving the old file and no temporary file behind; or, with
 // SaveError::saved() set, once the new content is in place, if the folder cannot be flushed to disk
-// or neither owner nor group could be kept. Where the temporary file's random name starts from.
+// or neither owner nor group could be kept.
+//
+// seed: where the temporary file's random name starts from, the system's random source unless a
+// test makes it fail.
 using SeedSource = unsigned (*)();
-// The system's random source.
 unsigned systemSeed();
 
 FileIdentity replaceFileContents(const std::filesystem::path& path, std::string_view displayName,
                                  std::string_view bytes,
                                  Durability durability = Durability::FlushToDisk,
+                                 std::optional<mode_t> newFileMode = std::nullopt,
                                  SeedSource seed = systemSeed);
 
 }  // namespace qlb

@@ -69,7 +69,7 @@ TEST_F(SaveFailure, ARandomSourceThatFailsIsASaveFailureAndTheFileStaysAsItWas) 
     const auto failingSeed = []() -> unsigned { throw std::runtime_error("no entropy"); };
     try {
         replaceFileContents("levels.qdl", "levels.qdl", "1\r\n", Durability::FlushToDisk,
-                            failingSeed);
+                            std::nullopt, failingSeed);
         ADD_FAILURE() << "saved";
     } catch (const SaveError& failure) {
         EXPECT_EQ(failure.what(), std::string("Could not save levels.qdl: no entropy"));
