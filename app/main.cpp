@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "command_line.h"
 #include "form1.h"
+#include "recovery_folder.h"
 #include "window_system.h"
 
 using namespace qlb;
@@ -38,6 +40,11 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("quandrel-level-builder"));
     Form1 window(commandLine.levelFile(),
                  commandLine.pathGiven() ? Form1::PathGiven::Yes : Form1::PathGiven::No);
+    // The user's state folder; without a home of any kind, edits are not kept aside.
+    if (const auto folder =
+            defaultRecoveryFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))) {
+        window.keepRecoveryCopiesIn(*folder);
+    }
     window.show();
     // With no window manager an X window never gets the keyboard unless it asks.
     if (!onWayland()) {

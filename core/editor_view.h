@@ -11,6 +11,13 @@ namespace qlb {
 // whatever reason, the view calls the editor's VScroll1_Change before the call that moved it
 // returns, exactly once per change, and never for a position that did not change; a range that
 // leaves the position outside moves it to the nearest end, and that move notifies too.
+// The answers to the question whether to restore unsaved edits kept from an earlier run.
+enum class RestoreAnswer {
+    Restore,  // open the kept edits as unsaved edits
+    Discard,  // delete them and open the file as it is
+    Later     // open the file as it is and keep them for the next start
+};
+
 class EditorView {
   public:
     virtual ~EditorView() = default;
@@ -36,6 +43,9 @@ class EditorView {
     // Asks whether to save over a level file that changed on disk: Yes or No, where No is the
     // default and the answer of Escape. True for Yes.
     virtual bool confirmOverwrite(const std::string& question) = 0;
+    // Asks whether to restore unsaved edits kept from an earlier run: Restore, the default, or
+    // Discard; Escape or closing the question answers Later.
+    virtual RestoreAnswer askToRestore(const std::string& question) = 0;
     virtual void focusSolidButton() = 0;
     // Whether the levels hold edits not yet saved: told at every change of it.
     virtual void setModified(bool modified) = 0;

@@ -28,6 +28,13 @@ void LevelDocument::startEmpty() {
     count_ = 0;
 }
 
+void LevelDocument::restore(const LevelStore& store, std::int16_t count) {
+    store_ = store;
+    count_ = std::max<std::int16_t>(count, 0);
+    history_.clear();
+    history_.markUnsaved();
+}
+
 void LevelDocument::save() {
     try {
         identity_ = saveLevels(path_, store_, count_);

@@ -40,6 +40,8 @@ class LevelDocument {
     void load(LevelCountHandler onCount, LevelCellHandler onCell);
     // No level and no file yet: the first Save writes it.
     void startEmpty();
+    // Takes count levels of store, kept from an earlier run, as edits not yet saved.
+    void restore(const LevelStore& store, std::int16_t count);
     // What stands at the path now, next to the file read or last saved.
     AtName whatIsAtPath() const { return whatIsAt(path_, identity_); }
     // Writes the levels in use to the file, after which they hold no unsaved edit. Fails with

@@ -1,12 +1,15 @@
 #include "level_editor.h"
 
 #include <algorithm>
+#include <ctime>
 #include <stdexcept>
 #include <string>
 
 #include "cell_path.h"
 #include "level_canvas.h"
 #include "level_file.h"
+#include "load_error.h"
+#include "recovery_text.h"
 #include "save_error.h"
 
 namespace qlb {
@@ -33,6 +36,19 @@ std::int16_t LevelEditor::selectorMaxForCount() const {
     return std::max<std::int16_t>(document_.count(), 1);
 }
 
+namespace {
+
+// "2026-12-13 07:20" in the user's time zone.
+std::string localTime(std::int64_t secondsSinceEpoch) {
+    const auto seconds = static_cast<std::time_t>(secondsSinceEpoch);
+    std::tm local{};
+    ::localtime_r(&seconds, &local);
+    char text[32];
+    return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local));
+}
+
+}  // namespace
+
 void LevelEditor::Form_Activate() {
     const Running running(*this, "Form_Activate");
     auto onCount = [this](std::int16_t) {
@@ -47,6 +63,7 @@ void LevelEditor::Form_Activate() {
     stroke_.restart(0);
     document_.load(onCount, onCell);
     finishStartUp();
+    startKeeping();
 }
 
 void LevelEditor::startNew(std::filesystem::path file) {
@@ -56,6 +73,7 @@ void LevelEditor::startNew(std::filesystem::path file) {
     document_.startEmpty();
     setUpSelector();
     finishStartUp();
+    startKeeping();
 }
 
 void LevelEditor::setUpSelector() {
@@ -187,16 +205,92 @@ void LevelEditor::paintCell(LevelCanvas::Cell cell, const std::optional<Colour>&
     stroke_.paint(cell.row, cell.column, before, brushKind_);
     store.set(currentLevel_, cell.row, cell.column, brushKind_);
     if (before != brushKind_) {
-        noticeChange();
+        noticeChange(true);
     }
 }
 
-void LevelEditor::noticeChange() {
+void LevelEditor::noticeChange(bool midStroke) {
     const bool modified = isModified();
     if (modified != shownModified_) {
         shownModified_ = modified;
         view_.setModified(modified);
     }
+    if (keeper_) {
+        keeper_->keep(document_.store(), document_.count(), document_.identity(), modified,
+                      midStroke);
+        if (!midStroke) {
+            reportRecoveryFailure();
+        }
+    }
+}
+
+void LevelEditor::reportRecoveryFailure() {
+    const std::optional<std::string> failure = keeper_->takeFailure();
+    if (failure && *failure != recoveryFailureShown_) {
+        recoveryFailureShown_ = *failure;
+        view_.showMessage("Could not keep a recovery copy of the unsaved edits: " + *failure);
+    }
+}
+
+void LevelEditor::startKeeping() {
+    keeper_.reset();
+    if (!recoveryFolder_) {
+        return;
+    }
+    keeper_ = std::make_unique<RecoveryKeeper>(*recoveryFolder_, document_.path());
+    offerRecovery();
+}
+
+void LevelEditor::offerRecovery() {
+    FoundCopies found;
+    try {
+        found = keeper_->find();
+    } catch (const LoadError& failure) {
+        view_.showMessage(failure.what());
+        return;
+    }
+    for (const UnreadableCopy& copy : found.unreadable) {
+        view_.showMessage(copy.reason + "\n\nThe copy is kept as it is, and " + document_.name() +
+                          " opens as it is.");
+    }
+    for (const OfferedCopy& copy : found.offered) {
+        // A copy of exactly what the file holds keeps nothing the file lacks.
+        if (sameLevels(copy.levels.store, copy.levels.count, document_.store(),
+                       document_.count())) {
+            keeper_->discard(copy.path);
+            continue;
+        }
+        switch (view_.askToRestore(restoreQuestion(copy.levels.origin))) {
+            case RestoreAnswer::Restore:
+                restore(copy);
+                break;
+            case RestoreAnswer::Discard:
+                keeper_->discard(copy.path);
+                break;
+            case RestoreAnswer::Later:
+                break;
+        }
+        return;  // one question a start; older copies wait for the next
+    }
+}
+
+void LevelEditor::restore(const OfferedCopy& copy) {
+    // Taken over before the levels change, so the copy never lies where another editor offers it.
+    keeper_->adopt(copy.path);
+    document_.restore(copy.levels.store, copy.levels.count);
+    show(0);
+    noticeChange();
+}
+
+std::string LevelEditor::restoreQuestion(const RecoveryOrigin& origin) const {
+    const std::string name = document_.name();
+    const bool changed = whatIsAt(document_.path(), origin.levelFileIdentity) !=
+                         (origin.levelFileIdentity ? AtName::KnownFile : AtName::Nothing);
+    return "Unsaved edits to " + name + " from " + localTime(origin.madeAt) +
+           " were kept when the editor last ended without saving them. " + name +
+           (changed ? " itself has changed on disk since then."
+                    : " itself has not changed since.") +
+           "\n\nRestore them, or discard them for good?";
 }
 
 void LevelEditor::recordStroke() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "level_document.h"
 #include "level_file.h"
 #include "level_store.h"
+#include "recovery_keeper.h"
 #include "stroke_record.h"
 
 namespace qlb {
@@ -41,6 +43,9 @@ class LevelEditor {
     // Start-up on a new, empty set of levels at file instead: no level in use, as for a file
     // holding 0, and nothing on disk until the first Save writes it.
     void startNew(std::filesystem::path file);
+    // From the next start-up on, keeps unsaved edits in a recovery copy in folder, and offers
+    // what an earlier run left there (see RecoveryKeeper).
+    void keepRecoveryCopiesIn(std::filesystem::path folder) { recoveryFolder_ = std::move(folder); }
     // Works on another level file from now on, which the next Form_Activate reads.
     void useFile(std::filesystem::path file) { document_.setPath(std::move(file)); }
 
@@ -89,6 +94,7 @@ class LevelEditor {
     const std::filesystem::path& filePath() const { return document_.path(); }
 
     static std::string tooManyLevelsMessage();
+    std::string restoreQuestion(const RecoveryOrigin& origin) const;
     std::string changedOnDiskQuestion() const;
 
   private:
@@ -130,8 +136,14 @@ class LevelEditor {
     void changeCount(int by) {
         document_.setCount(static_cast<std::int16_t>(document_.count() + by));
     }
-    // Tells the view when whether the levels hold unsaved edits changed.
-    void noticeChange();
+    // Tells the view when whether the levels hold unsaved edits changed, and brings the recovery
+    // copy up to date; midStroke for a cell a stroke changed.
+    void noticeChange(bool midStroke = false);
+    // Start-up's last step: keeps recovery copies for the file, restoring one if the user says.
+    void startKeeping();
+    void offerRecovery();
+    void restore(const OfferedCopy& copy);
+    void reportRecoveryFailure();
     // Hands the stroke painted so far to the history, which keeps it if it changed a cell.
     void recordStroke();
     void recordLevel(EditKind kind, int level);
@@ -154,6 +166,9 @@ class LevelEditor {
     double pointerY_ = 0;
     StrokeRecord stroke_;
     bool shownModified_ = false;  // as the view was last told
+    std::optional<std::filesystem::path> recoveryFolder_;
+    std::unique_ptr<RecoveryKeeper> keeper_;
+    std::string recoveryFailureShown_;  // the last one, not to be told again at every edit
 };
 
 }  // namespace qlb

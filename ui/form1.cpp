@@ -564,6 +564,10 @@ void Form1::setModified(bool modified) {
     setWindowModified(modified);
 }
 
+RestoreAnswer Form1::askToRestore(const std::string& question) {
+    return ModalMessage::askToRestore(this, QString::fromStdString(question));
+}
+
 void Form1::focusSolidButton() {
     command1_->setFocus(Qt::OtherFocusReason);
 }

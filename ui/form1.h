@@ -44,6 +44,10 @@ class Form1 : public QWidget, public EditorView {
     ~Form1() override;
 
     LevelEditor& editor() { return editor_; }
+    // Keeps unsaved edits in recovery copies in folder from start-up on (see LevelEditor).
+    void keepRecoveryCopiesIn(std::filesystem::path folder) {
+        editor_.keepRecoveryCopiesIn(std::move(folder));
+    }
     // The off-screen image of the client area, as plotted.
     const QImage& surfaceImage() const;
 
@@ -60,6 +64,7 @@ class Form1 : public QWidget, public EditorView {
     void setSelectorValue(std::int16_t value) override;
     void showMessage(const std::string& text) override;
     bool confirmOverwrite(const std::string& question) override;
+    RestoreAnswer askToRestore(const std::string& question) override;
     void focusSolidButton() override;
     void setModified(bool modified) override;
 

@@ -1,6 +1,7 @@
 #include "modal_message.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "program_name.h"
 
@@ -18,6 +19,28 @@ bool ask(QWidget* parent, const QString& question) {
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace qlb::ModalMessage
+
+namespace qlb::ModalMessage {
+
+RestoreAnswer askToRestore(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kProgramName), question,
+                    QMessageBox::NoButton, parent);
+    QPushButton* const restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
+    QPushButton* const discard =
+        box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+    // Escape and the close box need a button to stand for them; this one is never shown.
+    QPushButton* const later = box.addButton(QStringLiteral("Later"), QMessageBox::RejectRole);
+    later->hide();
+    box.setDefaultButton(restore);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == restore) {
+        return RestoreAnswer::Restore;
+    }
+    return box.clickedButton() == discard ? RestoreAnswer::Discard : RestoreAnswer::Later;
 }
 
 }  // namespace qlb::ModalMessage

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "editor_view.h"
+
 class QWidget;
 
 namespace qlb::ModalMessage {
@@ -12,5 +14,8 @@ void show(QWidget* parent, const QString& text);
 // Asks a question with Yes and No, where No is the default and Escape's answer, so that a hasty
 // Enter or Escape never says yes. True for Yes.
 bool ask(QWidget* parent, const QString& question);
+// Asks whether to restore edits kept from an earlier run: "Restore", the default, or "Discard";
+// Escape or the close box answer Later, keeping them for the next start.
+RestoreAnswer askToRestore(QWidget* parent, const QString& question);
 
 }  // namespace qlb::ModalMessage

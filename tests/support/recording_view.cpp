@@ -104,6 +104,12 @@ bool RecordingView::confirmOverwrite(const std::string& question) {
     return overwriteAnswer;
 }
 
+RestoreAnswer RecordingView::askToRestore(const std::string& question) {
+    questions.push_back(question);
+    record("restore? " + question);
+    return restoreAnswer;
+}
+
 void RecordingView::focusSolidButton() {
     record("focus Solid");
 }

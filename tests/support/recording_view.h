@@ -55,6 +55,8 @@ class RecordingView : public EditorView {
     void showMessage(const std::string& text) override;
     // Records the question and gives overwriteAnswer.
     bool confirmOverwrite(const std::string& question) override;
+    // Records the question and gives restoreAnswer.
+    RestoreAnswer askToRestore(const std::string& question) override;
     void focusSolidButton() override;
     // Kept apart from calls: every edit may change it.
     void setModified(bool value) override { modified.push_back(value); }
@@ -74,6 +76,7 @@ class RecordingView : public EditorView {
     std::vector<std::string> messages;
     std::vector<std::string> questions;
     bool overwriteAnswer = false;
+    RestoreAnswer restoreAnswer = RestoreAnswer::Later;
     std::string status;
     // Nothing until the editor sets them, so that a test sees what the editor wrote.
     std::optional<std::string> brushCaption;

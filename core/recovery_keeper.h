@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "file_identity.h"
+#include "level_store.h"
+#include "recovery_copy.h"
+#include "recovery_folder.h"
+#include "recovery_writer.h"
+
+namespace qlb {
+
+// Keeps the unsaved edits of one level file in this editor's recovery copy, written on a thread
+// of its own, and finds the copies that earlier runs left for the file.
+class RecoveryKeeper {
+  public:
+    // During a stroke the copy follows at most this often; at the end of every edit at once.
+    static constexpr std::chrono::milliseconds kStrokeInterval{250};
+
+    RecoveryKeeper(std::filesystem::path folder, const std::filesystem::path& levelFile);
+
+    // The copies earlier runs left for the level file (see RecoveryFolder::find).
+    FoundCopies find() const { return folder_.find(levelFile_); }
+    // Makes an offered copy this editor's own (see RecoveryCopy::adopt); only before keep().
+    bool adopt(const std::filesystem::path& copy);
+    // Deletes an offered copy (see RecoveryFolder::discard).
+    bool discard(const std::filesystem::path& copy) const { return folder_.discard(copy); }
+
+    // The copy is to hold count levels of store while modified, and to go once not; midStroke
+    // for a change inside a stroke, which the copy follows at most every kStrokeInterval.
+    void keep(const LevelStore& store, std::int16_t count,
+              const std::optional<FileIdentity>& levelFileIdentity, bool modified, bool midStroke);
+    // What went wrong with the copy since the last call, if anything.
+    std::optional<std::string> takeFailure();
+
+  private:
+    RecoveryWriter& writer();
+
+    RecoveryFolder folder_;
+    std::filesystem::path levelFile_;
+    std::unique_ptr<RecoveryCopy> copy_;      // until the writer takes it
+    std::unique_ptr<RecoveryWriter> writer_;  // from the first keep()
+    bool kept_ = false;                       // a copy was asked for and not removed since
+    std::chrono::steady_clock::time_point lastKept_{};
+};
+
+}  // namespace qlb
