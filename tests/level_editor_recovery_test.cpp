@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "file_bytes.h"
+#include "level_editor.h"
+#include "level_text.h"
+#include "recording_view.h"
+#include "recovery_folder.h"
+#include "temporary_folder.h"
+
+using namespace qlb;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One run of the editor on levels.qdl, keeping recovery copies in state/.
+struct EditorRun {
+    explicit EditorRun(RestoreAnswer answer = RestoreAnswer::Later) {
+        view.attach(editor);
+        view.restoreAnswer = answer;
+        editor.keepRecoveryCopiesIn("state");
+        editor.Form_Activate();
+    }
+    void paint(double x, double y) {
+        editor.Form_MouseDown(1, 0, x, y);
+        editor.Form_MouseUp(1, 0, x, y);
+    }
+    std::vector<std::string> restoreQuestions() const {
+        std::vector<std::string> asked;
+        for (const RecordingView::Call& call : view.calls) {
+            if (call.what.starts_with("restore? ")) {
+                asked.push_back(call.what);
+            }
+        }
+        return asked;
+    }
+
+    RecordingView view;
+    LevelEditor editor{view};
+};
+
+class Recovery : public testing::Test {
+  protected:
+    Recovery() { writeFileBytes("levels.qdl", formatLevels(LevelStore(), 2)); }
+
+    // The copies the next start would find, without starting.
+    FoundCopies found() const { return RecoveryFolder("state").find("levels.qdl"); }
+
+    // The copy files in the state folder, whoever holds them.
+    static int copyFiles() {
+        int copies = 0;
+        if (fs::exists("state")) {
+            for (const auto& entry : fs::directory_iterator("state")) {
+                copies += entry.path().extension() == ".qdl" ? 1 : 0;
+            }
+        }
+        return copies;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(Recovery, EditsLeftUnsavedAreOfferedAtTheNextStartAndRestoreThemAsUnsavedEdits) {
+    LevelStore edited;
+    {
+        EditorRun first;
+        first.paint(100, 100);
+        first.editor.Command4_Click();
+        edited = first.editor.store();
+        EXPECT_TRUE(first.restoreQuestions().empty());
+    }  // the window closes without a save
+    EditorRun second(RestoreAnswer::Restore);
+    ASSERT_EQ(second.restoreQuestions().size(), 1u);
+    EXPECT_EQ(second.editor.levelCount(), 3);
+    EXPECT_EQ(formatLevels(second.editor.store(), 3), formatLevels(edited, 3));
+    EXPECT_TRUE(second.editor.isModified());
+    EXPECT_EQ(second.view.modified, std::vector<bool>{true});
+    EXPECT_EQ(second.view.selectorMax(), 3);
+    second.editor.Command2_Click();
+    EXPECT_TRUE(second.view.questions.size() == 1) << "Save asked whether to replace the file";
+    EXPECT_EQ(readFileBytes("levels.qdl"), formatLevels(edited, 3));
+    second.editor.undo();  // nothing from before the restore to undo
+    EXPECT_FALSE(second.editor.isModified());
+}
+
+TEST_F(Recovery, DiscardDeletesTheCopyAndLaterKeepsItForTheNextStart) {
+    {
+        EditorRun first;
+        first.paint(100, 100);
+    }
+    {
+        EditorRun later(RestoreAnswer::Later);
+        EXPECT_EQ(later.restoreQuestions().size(), 1u);
+        EXPECT_FALSE(later.editor.isModified());
+        EXPECT_EQ(later.editor.store().get(0, 18, 9), kEmpty);
+    }
+    {
+        EditorRun discard(RestoreAnswer::Discard);
+        EXPECT_EQ(discard.restoreQuestions().size(), 1u);
+        EXPECT_EQ(discard.editor.store().get(0, 18, 9), kEmpty);
+    }
+    EditorRun next;
+    EXPECT_TRUE(next.restoreQuestions().empty());
+    EXPECT_EQ(copyFiles(), 0);
+}
+
+TEST_F(Recovery, ASaveOrAnUndoBackToTheSavedLevelsRemovesTheCopy) {
+    {
+        EditorRun saved;
+        saved.paint(100, 100);
+        saved.editor.Command2_Click();
+    }
+    {
+        EditorRun undone;
+        undone.paint(150, 100);
+        undone.paint(200, 100);
+        undone.editor.undo();
+        undone.editor.undo();  // back to the levels as saved
+    }
+    EXPECT_EQ(copyFiles(), 0);
+    EXPECT_TRUE(found().offered.empty());
+}
+
+TEST_F(Recovery, ACopyWhoseEditorRunsIsNeverOfferedNorTouchedByAnotherEditor) {
+    EditorRun first;
+    first.paint(100, 100);
+    // The copy is written on a thread of its own, within a second of the edit.
+    for (int tries = 0; tries < 100 && copyFiles() == 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(copyFiles(), 1);
+    {
+        EditorRun second;
+        EXPECT_TRUE(second.restoreQuestions().empty());
+        second.paint(200, 100);
+        second.editor.undo();  // its own copy goes, the first editor's stays
+    }
+    EXPECT_EQ(copyFiles(), 1);
+    EXPECT_TRUE(found().offered.empty());
+}
+
+TEST_F(Recovery, ACopyThatCannotBeReadIsNamedAndKeptAndOneLikeTheFileIsNotOffered) {
+    {
+        EditorRun first;
+        first.paint(100, 100);
+        first.paint(100, 100);  // the same cell again: no edit
+    }
+    ASSERT_EQ(found().offered.size(), 1u);
+    const fs::path copy = found().offered.front().path;
+    std::string bytes = readFileBytes(copy);
+    bytes.resize(bytes.size() - 10);  // its last line cut short
+    writeFileBytes(copy, bytes);
+    {
+        EditorRun damaged;
+        EXPECT_TRUE(damaged.restoreQuestions().empty());
+        ASSERT_EQ(damaged.view.messages.size(), 1u);
+        EXPECT_NE(damaged.view.messages.front().find(copy.filename().string()), std::string::npos)
+            << damaged.view.messages.front();
+    }
+    EXPECT_EQ(readFileBytes(copy), bytes);
+
+    fs::remove(copy);
+    {
+        EditorRun first;
+        first.paint(100, 100);
+    }
+    writeFileBytes("levels.qdl", readFileBytes(found().offered.front().path)
+                                     .substr(0, formatLevels(LevelStore(), 2).size()));
+    EditorRun same;
+    EXPECT_TRUE(same.restoreQuestions().empty());
+    EXPECT_EQ(copyFiles(), 0);
+}
+
+TEST_F(Recovery, TheQuestionNamesTheFileWhenTheEditsWereKeptAndWhetherTheFileChangedSince) {
+    {
+        EditorRun first;
+        first.paint(100, 100);
+    }
+    {
+        EditorRun unchanged;
+        ASSERT_EQ(unchanged.view.questions.size(), 1u);
+        const std::string& question = unchanged.view.questions.front();
+        EXPECT_TRUE(question.starts_with("Unsaved edits to levels.qdl from 20")) << question;
+        EXPECT_NE(question.find("levels.qdl itself has not changed since."), std::string::npos)
+            << question;
+    }
+    writeFileBytes("levels.qdl", formatLevels(LevelStore(), 3));
+    EditorRun changed;
+    ASSERT_EQ(changed.view.questions.size(), 1u);
+    EXPECT_NE(changed.view.questions.front().find("itself has changed on disk since then."),
+              std::string::npos);
+}
+
+}  // namespace
