@@ -1,4 +1,3 @@
-#include <QWindow>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -7,6 +6,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 #include "colour_conversion.h"

@@ -17,72 +17,11 @@
 #include "form_driver.h"
 #include "level_folder.h"
 #include "level_text.h"
+#include "modal_script.h"
 
 using namespace qlb;
 
 namespace {
-
-// Answers each modal window as it comes with the next step, the way a user would.
-class ModalScript : public QObject {
-  public:
-    using Step = std::function<void(QWidget* modal)>;
-
-    explicit ModalScript(std::deque<Step> steps) : steps_(std::move(steps)) {
-        connect(&timer_, &QTimer::timeout, this, &ModalScript::check);
-        timer_.start(10);
-    }
-
-    bool done() const { return steps_.empty(); }
-    const QStringList& seen() const { return seen_; }
-
-  private:
-    void check() {
-        QWidget* const modal = QApplication::activeModalWidget();
-        // A mark on the window itself: a later box may take the address of one gone.
-        if (modal == nullptr || !modal->isVisible() || steps_.empty() ||
-            modal->property(kAnswered).toBool()) {
-            return;
-        }
-        modal->setProperty(kAnswered, true);
-        if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
-            QStringList buttons;
-            for (QAbstractButton* const button : box->buttons()) {
-                buttons << button->text();
-            }
-            buttons.sort();
-            seen_ << box->text() + QStringLiteral(" [") + buttons.join(QStringLiteral(", ")) +
-                         QStringLiteral("]");
-        } else {
-            seen_ << QString::fromUtf8(modal->metaObject()->className());
-        }
-        const Step step = std::move(steps_.front());
-        steps_.pop_front();
-        step(modal);
-    }
-
-    std::deque<Step> steps_;
-    QStringList seen_;
-    QTimer timer_;
-    static constexpr const char* kAnswered = "answeredByScript";
-};
-
-ModalScript::Step clickButton(const QString& text) {
-    return [text](QWidget* modal) {
-        auto* const box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box != nullptr);
-        for (QAbstractButton* const button : box->buttons()) {
-            if (button->text() == text) {
-                button->click();
-                return;
-            }
-        }
-        QFAIL(qPrintable(QStringLiteral("no button ") + text));
-    };
-}
-
-ModalScript::Step pressEscape() {
-    return [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); };
-}
 
 // Types path into the chooser's name field and presses Enter, as a user does; again until the
 // chooser takes it, as one still reading its folder may not yet.
@@ -149,7 +88,8 @@ class Form1StartChoiceTest : public QObject {
         QFETCH(bool, escape);
         LevelFolder folder;
         Form1 form;
-        ModalScript script({escape ? pressEscape() : clickButton(QStringLiteral("OK"))});
+        ModalScript script({escape ? ModalScript::pressKey(Qt::Key_Escape)
+                                   : ModalScript::clickButton(QStringLiteral("OK"))});
         QCOMPARE(runUntilTheProgramEnds(form), 1);
         QCOMPARE(script.seen(), QStringList{missingMessage()});
         QVERIFY(!form.isVisible());
@@ -162,7 +102,8 @@ class Form1StartChoiceTest : public QObject {
         const LevelStore levels = LevelFolder::markedLevels(3);
         writeFileBytes("elsewhere/easy.qdl", formatLevels(levels, 3));
         Form1 form;
-        ModalScript script({clickButton(kOpen), cancelChooser(), clickButton(kOpen),
+        ModalScript script({ModalScript::clickButton(kOpen), cancelChooser(),
+                            ModalScript::clickButton(kOpen),
                             chooseFile(QDir::current().absoluteFilePath("elsewhere/easy.qdl"))});
         FormDriver driver(form);
         driver.open();
@@ -183,8 +124,8 @@ class Form1StartChoiceTest : public QObject {
     void newStartsAnEmptySetThatTheFirstSaveWrites() {
         LevelFolder folder;
         Form1 form;
-        ModalScript script(
-            {clickButton(kNew), chooseFile(QDir::current().absoluteFilePath("fresh.qdl"))});
+        ModalScript script({ModalScript::clickButton(kNew),
+                            chooseFile(QDir::current().absoluteFilePath("fresh.qdl"))});
         FormDriver driver(form);
         driver.open();
         QTRY_VERIFY(script.done());
@@ -202,7 +143,7 @@ class Form1StartChoiceTest : public QObject {
     void aNamedFileThatIsMissingOffersNoChoice() {
         LevelFolder folder;
         Form1 form("missing.qdl", Form1::PathGiven::Yes);
-        ModalScript script({clickButton(QStringLiteral("OK"))});
+        ModalScript script({ModalScript::clickButton(QStringLiteral("OK"))});
         QCOMPARE(runUntilTheProgramEnds(form), 1);
         QVERIFY2(script.seen().front().endsWith(QStringLiteral("[OK]")),
                  qPrintable(script.seen().front()));
