@@ -464,6 +464,10 @@ void Form1::startUpFailed(const QString& text) {
 
 void Form1::startOn(const StartUpChoice::Choice& choice) {
     stage_ = Stage::Running;
+    // The keyboard back from the chooser, also where no window manager gives it.
+    if (!onWayland()) {
+        activateWindow();
+    }
     dispatch([this, choice] {
         if (choice.kind == StartUpChoice::Choice::Kind::Open) {
             editor_.useFile(choice.file);
