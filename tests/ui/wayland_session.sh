@@ -20,6 +20,9 @@ trap stop EXIT
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The window is plain pixels: no graphics integration, so the system's GL drivers, which leave
+# memory allocated at exit where LeakSanitizer cannot name them, are never loaded.
+export QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
 socket=quandrel-test
 weston --no-config --backend=headless-backend.so --socket="$socket" --idle-time=0 \
   --width=800 --height=600 >"$work/weston.log" 2>&1 &
