@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cell_path.h"
+#include "failure_reason.h"
 #include "level_canvas.h"
 #include "level_file.h"
 #include "load_error.h"
@@ -216,19 +217,41 @@ void LevelEditor::noticeChange(bool midStroke) {
         view_.setModified(modified);
     }
     if (keeper_) {
-        keeper_->keep(document_.store(), document_.count(), document_.identity(), modified,
-                      midStroke);
+        try {
+            keeper_->keep(document_.store(), document_.count(), document_.identity(), modified,
+                          midStroke);
+        } catch (...) {
+            // The copy is a safety net: its failure is told, and the editing goes on.
+            tellRecoveryFailure(reasonForCurrentFailure());
+        }
         if (!midStroke) {
             reportRecoveryFailure();
         }
     }
 }
 
+void LevelEditor::keepRecoveryUpToDate() {
+    const Running running(*this, "keepRecoveryUpToDate");
+    if (!keeper_) {
+        return;
+    }
+    try {
+        keeper_->catchUp(document_.store(), document_.count(), document_.identity());
+    } catch (...) {
+        tellRecoveryFailure(reasonForCurrentFailure());
+    }
+}
+
+void LevelEditor::tellRecoveryFailure(const std::string& reason) {
+    if (reason != recoveryFailureShown_) {
+        recoveryFailureShown_ = reason;
+        view_.showMessage("Could not keep a recovery copy of the unsaved edits: " + reason);
+    }
+}
+
 void LevelEditor::reportRecoveryFailure() {
-    const std::optional<std::string> failure = keeper_->takeFailure();
-    if (failure && *failure != recoveryFailureShown_) {
-        recoveryFailureShown_ = *failure;
-        view_.showMessage("Could not keep a recovery copy of the unsaved edits: " + *failure);
+    if (const std::optional<std::string> failure = keeper_->takeFailure()) {
+        tellRecoveryFailure(*failure);
     }
 }
 
@@ -237,8 +260,13 @@ void LevelEditor::startKeeping() {
     if (!recoveryFolder_) {
         return;
     }
-    keeper_ = std::make_unique<RecoveryKeeper>(*recoveryFolder_, document_.path());
-    offerRecovery();
+    try {
+        keeper_ = std::make_unique<RecoveryKeeper>(*recoveryFolder_, document_.path());
+        offerRecovery();
+    } catch (...) {
+        keeper_.reset();
+        tellRecoveryFailure(reasonForCurrentFailure());
+    }
 }
 
 void LevelEditor::offerRecovery() {
@@ -257,7 +285,7 @@ void LevelEditor::offerRecovery() {
         // A copy of exactly what the file holds keeps nothing the file lacks.
         if (sameLevels(copy.levels.store, copy.levels.count, document_.store(),
                        document_.count())) {
-            keeper_->discard(copy.path);
+            discard(copy);
             continue;
         }
         switch (view_.askToRestore(restoreQuestion(copy.levels.origin))) {
@@ -265,7 +293,7 @@ void LevelEditor::offerRecovery() {
                 restore(copy);
                 break;
             case RestoreAnswer::Discard:
-                keeper_->discard(copy.path);
+                discard(copy);
                 break;
             case RestoreAnswer::Later:
                 break;
@@ -274,9 +302,23 @@ void LevelEditor::offerRecovery() {
     }
 }
 
+void LevelEditor::discard(const OfferedCopy& copy) {
+    try {
+        keeper_->discard(copy.path);  // false: another editor took it first, and has it
+    } catch (const SaveError& failure) {
+        tellRecoveryFailure(failure.what());
+    }
+}
+
 void LevelEditor::restore(const OfferedCopy& copy) {
-    // Taken over before the levels change, so the copy never lies where another editor offers it.
-    keeper_->adopt(copy.path);
+    // Taken over before the levels change, so the copy never lies where another editor offers
+    // it. If that fails, the levels read from it are restored all the same, and the next write
+    // keeps them in this editor's own copy.
+    try {
+        keeper_->adopt(copy.path);
+    } catch (const SaveError& failure) {
+        tellRecoveryFailure(failure.what());
+    }
     document_.restore(copy.levels.store, copy.levels.count);
     show(0);
     noticeChange();
@@ -411,6 +453,8 @@ void LevelEditor::save() {
         return;
     }
     view_.setStatus("Saving...");
+    // What a stroke going on has painted so far is saved, so it is an edit before the save.
+    recordStroke();
     document_.save();
     view_.setStatus("");
     noticeChange();

@@ -46,6 +46,9 @@ class LevelEditor {
     // From the next start-up on, keeps unsaved edits in a recovery copy in folder, and offers
     // what an earlier run left there (see RecoveryKeeper).
     void keepRecoveryCopiesIn(std::filesystem::path folder) { recoveryFolder_ = std::move(folder); }
+    // Brings the recovery copy up to date with a stroke going on, which between its changes
+    // follows them at most every RecoveryKeeper::kStrokeInterval: for a timer of the window's.
+    void keepRecoveryUpToDate();
     // Works on another level file from now on, which the next Form_Activate reads.
     void useFile(std::filesystem::path file) { document_.setPath(std::move(file)); }
 
@@ -143,7 +146,10 @@ class LevelEditor {
     void startKeeping();
     void offerRecovery();
     void restore(const OfferedCopy& copy);
+    void discard(const OfferedCopy& copy);
     void reportRecoveryFailure();
+    // Tells the user why the recovery copy could not be kept, once for each reason in a row.
+    void tellRecoveryFailure(const std::string& reason);
     // Hands the stroke painted so far to the history, which keeps it if it changed a cell.
     void recordStroke();
     void recordLevel(EditKind kind, int level);

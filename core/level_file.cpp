@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <string>
+#include <system_error>
 
 #include "failure_reason.h"
 #include "load_error.h"
@@ -115,9 +117,9 @@ FileIdentity loadLevels(const std::filesystem::path& path, LevelStore& store,
         };
         parseLevels(source, displayName(path), store, onCount, onCell);
         return *identity;
-    } catch (const LoadError&) {
-        throw;
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
+        throw failure("read", path, reasonForCurrentFailure());
+    } catch (const std::system_error&) {
         throw failure("read", path, reasonForCurrentFailure());
     }
 }

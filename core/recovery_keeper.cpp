@@ -26,15 +26,29 @@ void RecoveryKeeper::keep(const LevelStore& store, std::int16_t count,
             writer().postRemove();
             kept_ = false;
         }
+        behind_ = false;
         return;
     }
-    const auto now = std::chrono::steady_clock::now();
-    if (midStroke && kept_ && now - lastKept_ < kStrokeInterval) {
+    if (midStroke && kept_ && std::chrono::steady_clock::now() - lastKept_ < kStrokeInterval) {
+        behind_ = true;
         return;
     }
+    post(store, count, levelFileIdentity);
+}
+
+void RecoveryKeeper::catchUp(const LevelStore& store, std::int16_t count,
+                             const std::optional<FileIdentity>& levelFileIdentity) {
+    if (behind_ && std::chrono::steady_clock::now() - lastKept_ >= kStrokeInterval) {
+        post(store, count, levelFileIdentity);
+    }
+}
+
+void RecoveryKeeper::post(const LevelStore& store, std::int16_t count,
+                          const std::optional<FileIdentity>& levelFileIdentity) {
     writer().post(store, count, levelFileIdentity);
     kept_ = true;
-    lastKept_ = now;
+    behind_ = false;
+    lastKept_ = std::chrono::steady_clock::now();
 }
 
 std::optional<std::string> RecoveryKeeper::takeFailure() {

@@ -35,17 +35,24 @@ class RecoveryKeeper {
     // for a change inside a stroke, which the copy follows at most every kStrokeInterval.
     void keep(const LevelStore& store, std::int16_t count,
               const std::optional<FileIdentity>& levelFileIdentity, bool modified, bool midStroke);
+    // Writes the changes a stroke made since the copy last followed it, once kStrokeInterval has
+    // passed; for a timer while a stroke goes on, as a stroke held still makes no more changes.
+    void catchUp(const LevelStore& store, std::int16_t count,
+                 const std::optional<FileIdentity>& levelFileIdentity);
     // What went wrong with the copy since the last call, if anything.
     std::optional<std::string> takeFailure();
 
   private:
     RecoveryWriter& writer();
+    void post(const LevelStore& store, std::int16_t count,
+              const std::optional<FileIdentity>& levelFileIdentity);
 
     RecoveryFolder folder_;
     std::filesystem::path levelFile_;
     std::unique_ptr<RecoveryCopy> copy_;      // until the writer takes it
     std::unique_ptr<RecoveryWriter> writer_;  // from the first keep()
     bool kept_ = false;                       // a copy was asked for and not removed since
+    bool behind_ = false;  // a change in a stroke came too soon after the last write to follow
     std::chrono::steady_clock::time_point lastKept_{};
 };
 

@@ -322,4 +322,18 @@ TEST_F(History, ASaveTheUserDeclinesOrThatFailsLeavesTheEditsUnsaved) {
     EXPECT_EQ(view.modified, std::vector<bool>{true});
 }
 
+TEST_F(History, ASaveDuringAStrokeSavesWhatItPaintedSoFarAsAnEditBeforeTheSave) {
+    startAt(2, 0);
+    editor.Form_MouseDown(1, 0, 100, 100);
+    editor.Form_MouseMove(1, 0, 120, 100);
+    editor.Command2_Click();
+    editor.Form_MouseMove(1, 0, 120, 100);  // the same cell again: nothing new
+    editor.Form_MouseUp(1, 0, 120, 100);
+    EXPECT_FALSE(editor.isModified());
+    EXPECT_EQ(readFileBytes("levels.qdl"), formatLevels(editor.store(), 2));
+    editor.undo();
+    EXPECT_TRUE(editor.isModified());
+    EXPECT_EQ(editor.store().get(0, 18, 9), kEmpty);
+}
+
 }  // namespace

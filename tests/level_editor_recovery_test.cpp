@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,8 +12,11 @@
 #include "file_bytes.h"
 #include "level_editor.h"
 #include "level_text.h"
+#include "load_error.h"
 #include "recording_view.h"
 #include "recovery_folder.h"
+#include "recovery_keeper.h"
+#include "recovery_text.h"
 #include "temporary_folder.h"
 
 using namespace qlb;
@@ -196,6 +201,63 @@ TEST_F(Recovery, TheQuestionNamesTheFileWhenTheEditsWereKeptAndWhetherTheFileCha
     ASSERT_EQ(changed.view.questions.size(), 1u);
     EXPECT_NE(changed.view.questions.front().find("itself has changed on disk since then."),
               std::string::npos);
+}
+
+// The levels a copy file in state/ holds, once one is there and holds what `holds` wants; none
+// if that does not come within two seconds.
+std::optional<LevelStore> copyHolding(const std::function<bool(const LevelStore&)>& holds) {
+    for (int tries = 0; tries < 200; ++tries) {
+        if (fs::exists("state")) {
+            for (const auto& entry : fs::directory_iterator("state")) {
+                if (entry.path().extension() != ".qdl") {
+                    continue;
+                }
+                try {
+                    const RecoveredLevels levels =
+                        parseRecoveryCopy(readFileBytes(entry.path()), entry.path());
+                    if (holds(levels.store)) {
+                        return levels.store;
+                    }
+                } catch (const LoadError&) {
+                    // being replaced just now: look again
+                }
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return std::nullopt;
+}
+
+TEST_F(Recovery, AStrokeHeldStillIsInTheCopyOnceTheWindowsTimerCatchesUp) {
+    EditorRun run;
+    run.editor.Form_MouseDown(1, 0, 100, 100);  // cell (18, 9): written at once
+    ASSERT_TRUE(copyHolding([](const LevelStore& s) { return s.get(0, 18, 9) == kSolid; }));
+    run.editor.Form_MouseMove(1, 0, 100, 110);  // cell (20, 9), too soon after to follow
+    std::this_thread::sleep_for(RecoveryKeeper::kStrokeInterval);
+    run.editor.keepRecoveryUpToDate();
+    EXPECT_TRUE(copyHolding([](const LevelStore& s) { return s.get(0, 20, 9) == kSolid; }));
+    run.editor.Form_MouseUp(1, 0, 100, 110);
+}
+
+TEST_F(Recovery, ACopyThatCannotBeKeptIsToldAndTheEditingGoesOn) {
+    writeFileBytes("state", "a file where the folder should be");
+    EditorRun run;
+    ASSERT_EQ(
+        run.view.messages,
+        std::vector<std::string>{"Could not look for recovery copies in state: Not a directory"});
+    run.paint(100, 100);
+    // The copy is written on its own thread: its failure is told at an edit after it.
+    for (int tries = 0; tries < 200 && run.view.messages.size() < 2; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        run.paint(150 + 10 * (tries % 10), 150);
+    }
+    ASSERT_EQ(run.view.messages.size(), 2u);
+    EXPECT_TRUE(run.view.messages.back().starts_with(
+        "Could not keep a recovery copy of the unsaved edits: "))
+        << run.view.messages.back();
+    EXPECT_TRUE(run.editor.isModified());
+    run.editor.Command2_Click();
+    EXPECT_EQ(readFileBytes("levels.qdl"), formatLevels(run.editor.store(), 2));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 #include <array>
@@ -90,6 +91,7 @@ Form1::Form1(std::filesystem::path levelFile, PathGiven pathGiven, QWidget* pare
     createLabels();
     createSelector();
     createShortcuts();
+    createRecoveryTimer();
     setFocusOrder();
     command1_->setFocus();
     if (onWayland()) {
@@ -226,6 +228,16 @@ void Form1::createShortcuts() {
          [this] { vscroll1_->triggerAction(QAbstractSlider::SliderSingleStepAdd); });
     bind({kPreviousLevelKey},
          [this] { vscroll1_->triggerAction(QAbstractSlider::SliderSingleStepSub); });
+}
+
+void Form1::createRecoveryTimer() {
+    auto* const timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this] {
+        if (editor_.penDown()) {
+            dispatch([this] { editor_.keepRecoveryUpToDate(); });
+        }
+    });
+    timer->start(RecoveryKeeper::kStrokeInterval);
 }
 
 void Form1::createLabels() {
@@ -440,8 +452,8 @@ void Form1::endAfterFailure(const QString& text) {
 
 void Form1::startUpFailed(const QString& text) {
     // Without a file named, as from the desktop's menu, the user may look for one.
-    const bool mayChoose = pathGiven_ == PathGiven::No &&
-                           (choseFile_ || editor_.document().whatIsAtPath() == AtName::Nothing);
+    const bool mayChoose =
+        pathGiven_ == PathGiven::No && editor_.document().whatIsAtPath() == AtName::Nothing;
     if (!mayChoose) {
         endAfterFailure(text);
         return;
@@ -455,8 +467,7 @@ void Form1::startUpFailed(const QString& text) {
         end();
         return;
     }
-    choseFile_ = true;
-    stage_ = Stage::Waiting;
+    // Ended until then: nothing, not even a first activation, reaches the editor in between.
     // Queued: once this handler is done, as another start-up.
     QMetaObject::invokeMethod(
         this, [this, chosen = *choice] { startOn(chosen); }, Qt::QueuedConnection);
@@ -470,6 +481,8 @@ void Form1::startOn(const StartUpChoice::Choice& choice) {
     }
     dispatch([this, choice] {
         if (choice.kind == StartUpChoice::Choice::Kind::Open) {
+            // As if named on the command line: a failure to read it ends the editor.
+            pathGiven_ = PathGiven::Yes;
             editor_.useFile(choice.file);
             showTitle();
             editor_.Form_Activate();

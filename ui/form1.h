@@ -79,6 +79,9 @@ class Form1 : public QWidget, public EditorView {
     void createLabels();
     void createSelector();
     void createShortcuts();
+    // A stroke held still makes no more changes for the recovery copy to follow, so a timer
+    // brings it up to date while one goes on.
+    void createRecoveryTimer();
     // Keeps the scroll bar's tooltip and the accessible descriptions on the level shown.
     void describeLevel();
     void describeCanvas(const QString& level);
@@ -150,7 +153,6 @@ class Form1 : public QWidget, public EditorView {
     // Until a window manager's frame is known, the window is centred by its client area.
     bool framePlaced_ = false;
     PathGiven pathGiven_;
-    bool choseFile_ = false;  // the user chose the level file at start-up
 };
 
 }  // namespace qlb

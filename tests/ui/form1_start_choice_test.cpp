@@ -121,6 +121,22 @@ class Form1StartChoiceTest : public QObject {
         QCOMPARE(folder.entries(), QStringList{QStringLiteral("elsewhere")});
     }
 
+    // As if named on the command line: one that cannot be read ends the editor, offering nothing.
+    void aChosenFileThatCannotBeReadEndsTheEditor() {
+        LevelFolder folder;
+        writeFileBytes("broken.qdl", "1\r\nbrick\r\n");
+        Form1 form;
+        ModalScript script({ModalScript::clickButton(kOpen),
+                            chooseFile(QDir::current().absoluteFilePath("broken.qdl")),
+                            ModalScript::clickButton(QStringLiteral("OK"))});
+        QCOMPARE(runUntilTheProgramEnds(form), 1);
+        QCOMPARE(script.seen().size(), 3);
+        QVERIFY2(script.seen().back().contains(QStringLiteral("broken.qdl")) &&
+                     script.seen().back().endsWith(QStringLiteral("[OK]")),
+                 qPrintable(script.seen().back()));
+        QCOMPARE(readFileBytes("broken.qdl"), std::string("1\r\nbrick\r\n"));
+    }
+
     void newStartsAnEmptySetThatTheFirstSaveWrites() {
         LevelFolder folder;
         Form1 form;
@@ -145,8 +161,10 @@ class Form1StartChoiceTest : public QObject {
         Form1 form("missing.qdl", Form1::PathGiven::Yes);
         ModalScript script({ModalScript::clickButton(QStringLiteral("OK"))});
         QCOMPARE(runUntilTheProgramEnds(form), 1);
-        QVERIFY2(script.seen().front().endsWith(QStringLiteral("[OK]")),
-                 qPrintable(script.seen().front()));
+        QVERIFY2(
+            script.seen().front().startsWith(QStringLiteral("Could not open missing.qdl in ")) &&
+                script.seen().front().endsWith(QStringLiteral("[OK]")),
+            qPrintable(script.seen().front()));
     }
 };
 
