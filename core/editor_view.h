@@ -7,10 +7,6 @@
 
 namespace qlb {
 
-// Everything the editor needs from its window. Whenever the selector's position changes, for
-// whatever reason, the view calls the editor's VScroll1_Change before the call that moved it
-// returns, exactly once per change, and never for a position that did not change; a range that
-// leaves the position outside moves it to the nearest end, and that move notifies too.
 // The answers to the question whether to restore unsaved edits kept from an earlier run.
 enum class RestoreAnswer {
     Restore,  // open the kept edits as unsaved edits
@@ -18,6 +14,10 @@ enum class RestoreAnswer {
     Later     // open the file as it is and keep them for the next start
 };
 
+// Everything the editor needs from its window. Whenever the selector's position changes, for
+// whatever reason, the view calls the editor's VScroll1_Change before the call that moved it
+// returns, exactly once per change, and never for a position that did not change; a range that
+// leaves the position outside moves it to the nearest end, and that move notifies too.
 class EditorView {
   public:
     virtual ~EditorView() = default;

@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "failure_reason.h"
 #include "recovery_text.h"
 #include "safe_file_writer.h"
 #include "save_error.h"
@@ -58,7 +59,7 @@ void RecoveryCopy::claim() {
         lock_ = CopyLock::tryTake(RecoveryFolder::lockPathOf(path_));
     } catch (const std::system_error& failure) {
         throw SaveError("Could not lock recovery copy " + path_.string() + ": " +
-                        std::strerror(failure.code().value()));
+                        reasonForCurrentFailure());
     }
     if (!lock_) {
         throw SaveError("Could not lock recovery copy " + path_.string() +
@@ -98,7 +99,7 @@ bool RecoveryCopy::adopt(const fs::path& offered) {
         return renamed;
     } catch (const std::system_error& failure) {
         throw SaveError("Could not take over recovery copy " + offered.string() + ": " +
-                        std::strerror(failure.code().value()));
+                        reasonForCurrentFailure());
     }
 }
 

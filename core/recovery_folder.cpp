@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "copy_lock.h"
+#include "failure_reason.h"
 #include "load_error.h"
 #include "save_error.h"
 #include "unique_fd.h"
@@ -134,8 +135,8 @@ void examine(const fs::path& copy, const fs::path& file, FoundCopies& found) {
             found.offered.push_back({copy, std::move(*levels)});
         }
     } catch (const std::system_error& failure) {
-        const std::string reason = "could not tell whether its editor is still running: " +
-                                   std::string(std::strerror(failure.code().value()));
+        const std::string reason =
+            "could not tell whether its editor is still running: " + reasonForCurrentFailure();
         found.unreadable.push_back({copy, unreadable(copy, reason).what()});
     } catch (const LoadError& failure) {
         found.unreadable.push_back({copy, failure.what()});
@@ -240,7 +241,7 @@ bool RecoveryFolder::discard(const fs::path& copy) const {
         return deleted;
     } catch (const std::system_error& failure) {
         throw SaveError("Could not delete recovery copy " + copy.string() + ": " +
-                        std::strerror(failure.code().value()));
+                        reasonForCurrentFailure());
     }
 }
 

@@ -21,10 +21,6 @@ bool ask(QWidget* parent, const QString& question) {
     return box.exec() == QMessageBox::Yes;
 }
 
-}  // namespace qlb::ModalMessage
-
-namespace qlb::ModalMessage {
-
 RestoreAnswer askToRestore(QWidget* parent, const QString& question) {
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(kProgramName), question,
                     QMessageBox::NoButton, parent);
