@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -46,10 +47,27 @@ constexpr std::int16_t kFileCount = 5;
 constexpr int kStepsBetweenForgetting = 500;
 const fs::path kStateFolder = "state";
 
+// Every few kills the editor stops editing at the end of its life and is killed a little over
+// kUpToDate later, when the copy must hold exactly its last edit.
+constexpr int kKillsBetweenQuietOnes = 4;
+constexpr auto kLongestQuietMargin = std::chrono::milliseconds(250);
+// Far more than the editor takes to finish a stroke and say it stopped.
+constexpr auto kLongestStopping = std::chrono::seconds(10);
+
+// How a run ends: killed after life while editing; or, with quietFor, killed that long after it
+// stopped editing at the end of life, and undoing everything first if undoAll.
+struct Plan {
+    Clock::duration life;
+    std::optional<Clock::duration> quietFor;
+    bool undoAll = false;
+};
+
 // What edit_loop reported, step by step from step 1, until it was killed.
 struct KilledRun {
     std::vector<Clock::time_point> arrivals;
     std::vector<std::uint64_t> digests;
+    std::optional<std::size_t> undoingFrom;  // the first of the steps undoing everything
+    bool idle = false;                       // it had stopped editing
     Clock::time_point killedAt;
 };
 
@@ -58,16 +76,27 @@ struct Child {
     UniqueFd output;
 };
 
-Child startEditLoop(std::uint32_t seed) {
+Child startEditLoop(std::uint32_t seed, const Plan& plan) {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) {
         throw std::system_error(errno, std::generic_category(), "pipe2");
     }
-    const std::string seedText = std::to_string(seed);
+    std::vector<std::string> arguments{QLB_EDIT_LOOP, kStateFolder, std::to_string(seed)};
+    if (plan.quietFor) {
+        arguments.push_back(std::to_string(std::chrono::duration<double>(plan.life).count()));
+        if (plan.undoAll) {
+            arguments.push_back("undo");
+        }
+    }
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(ends[1], STDOUT_FILENO);
-        ::execl(QLB_EDIT_LOOP, QLB_EDIT_LOOP, kStateFolder.c_str(), seedText.c_str(), nullptr);
+        ::execv(QLB_EDIT_LOOP, argv.data());
         ::_exit(127);
     }
     ::close(ends[1]);
@@ -77,25 +106,37 @@ Child startEditLoop(std::uint32_t seed) {
     return {pid, UniqueFd(ends[0])};
 }
 
-// Takes the complete lines in pending, each "<step> <digest>", as arrived at that moment.
+// Takes the complete lines in pending, each "<step> <digest>", "undoing" or the last "idle", as
+// arrived at that moment.
 void takeLines(std::string& pending, Clock::time_point arrived, KilledRun& run) {
     std::size_t end;
     while ((end = pending.find('\n')) != std::string::npos) {
+        const std::string line = pending.substr(0, end);
+        pending.erase(0, end + 1);
+        ASSERT_FALSE(run.idle) << "edit_loop wrote " << line << " after it stopped editing";
+        if (line == "idle") {
+            run.idle = true;
+            continue;
+        }
+        if (line == "undoing") {
+            run.undoingFrom = run.arrivals.size() + 1;
+            continue;
+        }
         unsigned long step = 0;
         unsigned long long digest = 0;
-        ASSERT_EQ(std::sscanf(pending.c_str(), "%lu %llx", &step, &digest), 2)
-            << "edit_loop wrote " << pending.substr(0, end);
+        ASSERT_EQ(std::sscanf(line.c_str(), "%lu %llx", &step, &digest), 2)
+            << "edit_loop wrote " << line;
         ASSERT_EQ(step, run.arrivals.size() + 1) << "edit_loop skipped or repeated a step";
         run.arrivals.push_back(arrived);
         run.digests.push_back(digest);
-        pending.erase(0, end + 1);
     }
 }
 
-// Reads what the child writes until deadline, or to the end of its output when there is none.
-void readUntil(int output, std::optional<Clock::time_point> deadline, std::string& pending,
-               KilledRun& run) {
-    for (;;) {
+// Reads what the child writes until deadline, or until it says it stopped editing if untilIdle,
+// or to the end of its output when there is no deadline.
+void readUntil(int output, std::optional<Clock::time_point> deadline, bool untilIdle,
+               std::string& pending, KilledRun& run) {
+    while (!(untilIdle && run.idle)) {
         const auto left = deadline ? *deadline - Clock::now() : std::chrono::hours(1);
         if (left <= Clock::duration::zero()) {
             return;
@@ -118,13 +159,24 @@ void readUntil(int output, std::optional<Clock::time_point> deadline, std::strin
     }
 }
 
-// Runs edit_loop for life, then kills it (SIGKILL) and reads what it wrote before it died.
-void runAndKill(std::uint32_t seed, std::chrono::duration<double> life, KilledRun& run) {
+void readUntilKill(const Plan& plan, Clock::time_point start, int output, std::string& pending,
+                   KilledRun& run) {
+    if (!plan.quietFor) {
+        readUntil(output, start + plan.life, false, pending, run);
+        return;
+    }
+    ASSERT_NO_FATAL_FAILURE(
+        readUntil(output, start + plan.life + kLongestStopping, true, pending, run));
+    ASSERT_TRUE(run.idle) << "edit_loop did not stop editing";
+    readUntil(output, Clock::now() + *plan.quietFor, false, pending, run);
+}
+
+// Runs edit_loop as planned, kills it (SIGKILL) and reads what it wrote before it died.
+void runAndKill(std::uint32_t seed, const Plan& plan, KilledRun& run) {
     const Clock::time_point start = Clock::now();
-    Child child = startEditLoop(seed);
+    Child child = startEditLoop(seed, plan);
     std::string pending;
-    readUntil(child.output.get(), start + std::chrono::duration_cast<Clock::duration>(life),
-              pending, run);
+    readUntilKill(plan, start, child.output.get(), pending, run);
     run.killedAt = Clock::now();
     ::kill(child.pid, SIGKILL);
     int status = 0;
@@ -132,7 +184,7 @@ void runAndKill(std::uint32_t seed, std::chrono::duration<double> life, KilledRu
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "edit_loop ended by itself, status " << status;
-    ASSERT_NO_FATAL_FAILURE(readUntil(child.output.get(), std::nullopt, pending, run));
+    ASSERT_NO_FATAL_FAILURE(readUntil(child.output.get(), std::nullopt, false, pending, run));
     ASSERT_FALSE(run.arrivals.empty()) << "edit_loop made no step";
 }
 
@@ -154,9 +206,14 @@ void replay(std::uint32_t seed, const KilledRun& run, const std::optional<Recove
     };
     states.push_back({true, false, isCopy()});
     EditScript script(editor, view, seed);
-    // One step beyond the last reported: the one under way when the kill came.
-    for (std::size_t step = 1; step <= run.digests.size() + 1; ++step) {
-        const bool endsEdit = script.step();
+    // Unless it had stopped, one step beyond the last reported: the one under way at the kill.
+    const std::size_t steps = run.digests.size() + (run.idle ? 0 : 1);
+    for (std::size_t step = 1; step <= steps; ++step) {
+        const bool undoing = run.undoingFrom && step >= *run.undoingFrom;
+        const bool endsEdit = undoing || script.step();
+        if (undoing) {
+            editor.undo();
+        }
         states.push_back({endsEdit, editor.isModified(), isCopy()});
         if (step <= run.digests.size()) {
             ASSERT_EQ(EditScript::digest(editor.store(), editor.levelCount()),
@@ -218,6 +275,21 @@ void expectNextStartRestores(const std::optional<RecoveredLevels>& copy, const L
         << "the next start has other levels than the " << (differs ? "copy's" : "file's");
 }
 
+Plan planKill(int kill, std::mt19937& random) {
+    std::uniform_real_distribution<double> logLife(std::log(kShortestLifeSeconds),
+                                                   std::log(kLongestLifeSeconds));
+    const auto life = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(std::exp(logLife(random))));
+    if (kill % kKillsBetweenQuietOnes != kKillsBetweenQuietOnes - 1) {
+        return {life, std::nullopt};
+    }
+    const auto margin = std::uniform_int_distribution<Clock::rep>(
+        0, Clock::duration(kLongestQuietMargin).count())(random);
+    // Every other quiet run ends with every edit undone, where the copy must be gone.
+    const bool undoAll = kill / kKillsBetweenQuietOnes % 2 == 1;
+    return {life, kUpToDate + Clock::duration(margin), undoAll};
+}
+
 bool anyTemporaryFile() {
     for (const auto& entry : fs::directory_iterator(kStateFolder)) {
         if (entry.path().extension() == ".tmp") {
@@ -235,18 +307,19 @@ TEST(RecoveryKill, EveryKillLeavesACopyOfAStateFromTheLastSecondThatTheNextStart
     const unsigned seed = std::random_device()();
     SCOPED_TRACE("random seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_real_distribution<double> logLife(std::log(kShortestLifeSeconds),
-                                                   std::log(kLongestLifeSeconds));
     int copies = 0;
-    int withAnEditDue = 0;  // kills after an edit that the copy had to hold
-    int insideAWrite = 0;   // kills that left a copy's temporary file
+    int withoutUnsavedEdits = 0;  // kills after the levels were back as read for a second
+    int withAnEditDue = 0;        // kills after an edit that the copy had to hold
+    int insideAWrite = 0;         // kills that left a copy's temporary file
     for (int kill = 0; kill < kKills; ++kill) {
         const std::uint32_t runSeed = seed + static_cast<std::uint32_t>(kill);
-        const std::chrono::duration<double> life(std::exp(logLife(random)));
-        SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(life.count()) +
-                     " s");
+        const Plan plan = planKill(kill, random);
+        SCOPED_TRACE("kill " + std::to_string(kill) + " after " +
+                     std::to_string(std::chrono::duration<double>(plan.life).count()) + " s" +
+                     (plan.quietFor ? " of editing and a quiet time" : "") +
+                     (plan.undoAll ? ", all undone" : ""));
         KilledRun run;
-        ASSERT_NO_FATAL_FAILURE(runAndKill(runSeed, life, run));
+        ASSERT_NO_FATAL_FAILURE(runAndKill(runSeed, plan, run));
 
         const FoundCopies found = RecoveryFolder(kStateFolder).find("levels.qdl");
         for (const UnreadableCopy& copy : found.unreadable) {
@@ -264,6 +337,11 @@ TEST(RecoveryKill, EveryKillLeavesACopyOfAStateFromTheLastSecondThatTheNextStart
                      "in the copy at step " + std::to_string(since));
         expectCopyOfAStateSince(since, states, copy.has_value());
         copies += copy ? 1 : 0;
+        withoutUnsavedEdits +=
+            std::none_of(states.begin() + static_cast<std::ptrdiff_t>(since), states.end(),
+                         [](const State& state) { return state.modified; })
+                ? 1
+                : 0;
         withAnEditDue += since > 0 ? 1 : 0;
         insideAWrite += fs::exists(kStateFolder) && anyTemporaryFile() ? 1 : 0;
 
@@ -274,6 +352,7 @@ TEST(RecoveryKill, EveryKillLeavesACopyOfAStateFromTheLastSecondThatTheNextStart
     // that cut a write short.
     EXPECT_GT(copies, kKills / 2) << "kills that left a copy";
     EXPECT_GT(withAnEditDue, 0) << "kills after an edit due in the copy";
+    EXPECT_GT(withoutUnsavedEdits, 0) << "kills after everything was undone";
     EXPECT_GT(insideAWrite, 0) << "kills that cut a write short";
 }
 
