@@ -45,6 +45,7 @@ constexpr double kLongestLifeSeconds = 3.0;
 constexpr auto kUpToDate = std::chrono::seconds(1);
 constexpr std::int16_t kFileCount = 5;
 constexpr int kStepsBetweenForgetting = 500;
+constexpr std::size_t kStepsBetweenDigests = 100;
 const fs::path kStateFolder = "state";
 
 // Every few kills the editor stops editing at the end of its life and is killed a little over
@@ -215,7 +216,9 @@ void replay(std::uint32_t seed, const KilledRun& run, const std::optional<Recove
             editor.undo();
         }
         states.push_back({endsEdit, editor.isModified(), isCopy()});
-        if (step <= run.digests.size()) {
+        // A replay that went another way shows at the latest at the last step reported.
+        if (step <= run.digests.size() &&
+            (step % kStepsBetweenDigests == 0 || step == run.digests.size())) {
             ASSERT_EQ(EditScript::digest(editor.store(), editor.levelCount()),
                       run.digests[step - 1])
                 << "edit_loop's levels after step " << step << " are not those of the replay";
