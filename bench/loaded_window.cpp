@@ -15,8 +15,11 @@ constexpr qint64 kLongestStartMilliseconds = 10000;
 
 }  // namespace
 
-LoadedWindow::LoadedWindow() {
+LoadedWindow::LoadedWindow(RecoveryCopies copies) {
     saveLevels(fullStore(), LevelStore::kLevelSlots);
+    if (copies == RecoveryCopies::Kept) {
+        window_.keepRecoveryCopiesIn(recoveryFolder());
+    }
     window_.show();
     window_.activateWindow();
     QElapsedTimer waited;

@@ -1,17 +1,24 @@
 #pragma once
 
+#include <filesystem>
+
 #include "form1.h"
 #include "temporary_folder.h"
 
 namespace qlb {
 
+// Whether the window keeps recovery copies of unsaved edits, as the program does.
+enum class RecoveryCopies { Kept, None };
+
 // The editor's window, shown, after it has read a full file of 21 levels from a folder of its
-// own, as the program stands once it has started.
+// own, as the program stands once it has started; keeping recovery copies in recoveryFolder()
+// unless told otherwise, as the program does.
 class LoadedWindow {
   public:
-    LoadedWindow();
+    explicit LoadedWindow(RecoveryCopies copies = RecoveryCopies::Kept);
 
     Form1& window() { return window_; }
+    std::filesystem::path recoveryFolder() const { return folder_.path() / "state"; }
 
   private:
     TemporaryFolder folder_;

@@ -1,11 +1,16 @@
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "level_canvas.h"
@@ -123,6 +128,79 @@ void strokeDiagonal(benchmark::State& state) {
     }
 }
 
+// The inode of the window's recovery copy: each write replaces the copy with a new file, made
+// while the old one is still there, so a new inode is a new copy. None before the first.
+std::optional<ino_t> copyInode(const std::filesystem::path& folder) {
+    // The folder is made with the first copy; a folder never made times the caller out.
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
+        struct stat status {};
+        if (entry.path().extension() == ".qdl" && ::stat(entry.path().c_str(), &status) == 0) {
+            return status.st_ino;
+        }
+    }
+    return std::nullopt;
+}
+
+// Waits until the writer has replaced the copy that was there before. False after kLongestWrite.
+bool waitForNewCopy(const std::filesystem::path& folder, std::optional<ino_t> before) {
+    constexpr auto kLongestWrite = std::chrono::seconds(5);
+    constexpr auto kPoll = std::chrono::microseconds(100);
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        const std::optional<ino_t> now = copyInode(folder);
+        if (now && now != before) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() - start > kLongestWrite) {
+            return false;
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+}
+
+// A click on one cell, press and release as the window gets them, and the repaint: the least
+// edit there is. With copies kept it also posts the levels to the copy's writer, which is
+// waiting, as edits at a user's pace find it. Only the click is timed. Between clicks the brush
+// changes, so that every click changes its cell, the copy's write is waited for, and then both
+// variants pause alike, as between a user's clicks: the writer has flushed the folder, and the
+// window's thread comes back from a sleep either way.
+void clickCell(benchmark::State& state, RecoveryCopies copies) {
+    LoadedWindow loaded(copies);
+    Form1& window = loaded.window();
+    QWidget& surface = surfaceOf(window);
+    const QPointF cell(LevelCanvas::kCellAreaOrigin + LevelCanvas::kColumnPitch * 15.5,
+                       LevelCanvas::kCellAreaOrigin + LevelCanvas::kRowPitch * 20.5);
+    bool solid = false;
+    auto changeBrush = [&] {
+        solid = !solid;
+        solid ? window.editor().Command1_Click() : window.editor().Command6_Click();
+        QCoreApplication::processEvents();
+    };
+    // The first edit posts twice, from the press and the release: not the usual case.
+    changeBrush();
+    stroke(surface, {cell});
+    std::optional<ino_t> copy;
+    constexpr auto kBetweenClicks = std::chrono::milliseconds(3);
+    for (auto _ : state) {
+        if (copies == RecoveryCopies::Kept && !waitForNewCopy(loaded.recoveryFolder(), copy)) {
+            state.SkipWithError("the recovery copy was not written");
+            return;
+        }
+        std::this_thread::sleep_for(kBetweenClicks);
+        copy = copyInode(loaded.recoveryFolder());
+        changeBrush();
+        const auto start = std::chrono::steady_clock::now();
+        stroke(surface, {cell});
+        QCoreApplication::processEvents();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (!window.editor().isModified()) {
+        state.SkipWithError("the clicks left no edit");
+    }
+}
+
 bool filledWith(const LevelStore& store, int level, CellKind kind) {
     for (int row = 0; row < LevelStore::kRows; ++row) {
         for (int column = 0; column < LevelStore::kColumns; ++column) {
@@ -173,6 +251,17 @@ BENCHMARK(changeLevel)
     ->UseRealTime();
 BENCHMARK(strokeDiagonal)->Name("stroke/diagonal")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(undoFullLevel)->Name("undo/fullLevel")->Unit(benchmark::kMicrosecond)->UseRealTime();
+// A fixed count: each iteration also waits for a flushed write, which is not timed.
+BENCHMARK_CAPTURE(clickCell, kept, RecoveryCopies::Kept)
+    ->Name("stroke/oneCell")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(clickCell, none, RecoveryCopies::None)
+    ->Name("stroke/oneCell-no-copy")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
 
 }  // namespace
 
