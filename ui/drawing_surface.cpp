@@ -1,5 +1,8 @@
 #include "drawing_surface.h"
 
+#include <array>
+#include <utility>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -110,22 +113,26 @@ void DrawingSurface::setCursorOutline(const QRect& outline) {
 }
 
 void DrawingSurface::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-        case Qt::Key_Space:
-            if (!event->isAutoRepeat() || event->key() != Qt::Key_Space) {
-                emit cursorKeyPressed(event->key(), event->modifiers().testFlag(Qt::ShiftModifier));
+    static constexpr std::array<std::pair<int, CanvasKey>, 7> kKeys{{
+        {Qt::Key_Left, CanvasKey::Left},
+        {Qt::Key_Right, CanvasKey::Right},
+        {Qt::Key_Up, CanvasKey::Up},
+        {Qt::Key_Down, CanvasKey::Down},
+        {Qt::Key_Home, CanvasKey::Home},
+        {Qt::Key_End, CanvasKey::End},
+        {Qt::Key_Space, CanvasKey::Space},
+    }};
+    for (const auto& [qtKey, canvasKey] : kKeys) {
+        if (qtKey == event->key()) {
+            // Space held down paints once, not again with every repeat.
+            if (!event->isAutoRepeat() || canvasKey != CanvasKey::Space) {
+                emit cursorKeyPressed(canvasKey, event->modifiers().testFlag(Qt::ShiftModifier));
             }
             event->accept();
             return;
-        default:
-            QWidget::keyPressEvent(event);
+        }
     }
+    QWidget::keyPressEvent(event);
 }
 
 void DrawingSurface::keyReleaseEvent(QKeyEvent* event) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "canvas_keyboard.h"
 #include "level_canvas.h"
 
 namespace qlb {
@@ -61,7 +62,7 @@ class DrawingSurface : public QWidget {
     void mouseMoved(std::int16_t button, std::int16_t shift, double x, double y);
     void mouseReleased(std::int16_t button, std::int16_t shift, double x, double y);
     // A key for the cursor while the surface has the focus: an arrow, Home, End or Space.
-    void cursorKeyPressed(int key, bool shift);
+    void cursorKeyPressed(CanvasKey key, bool shift);
     // Shift was let go, or the focus left: a stroke made with Shift ends.
     void shiftReleased();
 

@@ -143,24 +143,11 @@ void Form1::onMouseMove(std::int16_t button, std::int16_t shift, double x, doubl
     });
 }
 
-void Form1::onCursorKey(int key, bool shift) {
-    static constexpr std::array<std::pair<int, CanvasKey>, 7> kKeys{{
-        {Qt::Key_Left, CanvasKey::Left},
-        {Qt::Key_Right, CanvasKey::Right},
-        {Qt::Key_Up, CanvasKey::Up},
-        {Qt::Key_Down, CanvasKey::Down},
-        {Qt::Key_Home, CanvasKey::Home},
-        {Qt::Key_End, CanvasKey::End},
-        {Qt::Key_Space, CanvasKey::Space},
-    }};
-    for (const auto& [qtKey, canvasKey] : kKeys) {
-        if (qtKey == key) {
-            dispatch([this, canvasKey, shift] {
-                keyboard_.press(canvasKey, shift);
-                showCursor();
-            });
-        }
-    }
+void Form1::onCursorKey(CanvasKey key, bool shift) {
+    dispatch([this, key, shift] {
+        keyboard_.press(key, shift);
+        showCursor();
+    });
 }
 
 void Form1::showCursor() {
@@ -407,19 +394,11 @@ void Form1::dispatch(Handler handler) {
     if (stage_ != Stage::Running) {
         return;
     }
-    if (handling_) {
-        deferred_.emplace_back(std::move(handler));
-        return;
-    }
-    handling_ = true;
-    run(handler);
-    while (!deferred_.empty() && stage_ == Stage::Running) {
-        const std::function<void()> next = std::move(deferred_.front());
-        deferred_.pop_front();
-        run(next);
-    }
-    deferred_.clear();
-    handling_ = false;
+    handlers_.run([this, handler] {
+        if (stage_ == Stage::Running) {
+            run(handler);
+        }
+    });
 }
 
 void Form1::run(const std::function<void()>& handler) {

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -11,6 +10,7 @@
 
 #include "canvas_keyboard.h"
 #include "editor_view.h"
+#include "handler_queue.h"
 #include "level_editor.h"
 #include "level_file.h"
 #include "start_up_choice.h"
@@ -88,7 +88,7 @@ class Form1 : public QWidget, public EditorView {
     // "Level N of M" for a selector position.
     QString levelText(int position) const;
     void showDraggedLevel(int position);
-    void onCursorKey(int key, bool shift);
+    void onCursorKey(CanvasKey key, bool shift);
     void onMouseMove(std::int16_t button, std::int16_t shift, double x, double y);
     void showCursor();
     void setFocusOrder();
@@ -98,9 +98,8 @@ class Form1 : public QWidget, public EditorView {
     void centreFramedWindow();
     void startUp();
 
-    // Runs one handler of the editor and deals with whatever failure leaves it. A handler that
-    // comes while another runs (a focus change or a message box inside it sets one off) runs
-    // after it, so the handler must own what it uses.
+    // Runs one handler of the editor through handlers_, so it must own what it uses, and deals
+    // with whatever failure leaves it.
     template <typename Handler>
     void dispatch(Handler handler);
     void run(const std::function<void()>& handler);
@@ -132,9 +131,7 @@ class Form1 : public QWidget, public EditorView {
     QLabel* label2_ = nullptr;         // the status: "Loading...", "Saving..." or nothing
     QScrollBar* vscroll1_ = nullptr;   // the level selector, 1-based
     CanvasKeyboard keyboard_{editor_};
-    // Handlers that came while another ran, to run once it is done.
-    std::deque<std::function<void()>> deferred_;
-    bool handling_ = false;
+    HandlerQueue handlers_;
     // What the accessible descriptions and the scroll bar's tooltip were last made from.
     struct Described {
         int position;
