@@ -69,6 +69,15 @@ class Recovery : public testing::Test {
         return copies;
     }
 
+    // Whether the copy files come to be `count` within two seconds: they are written on a thread
+    // of their own, within a second of an edit.
+    static bool copyFilesBecome(int count) {
+        for (int tries = 0; tries < 200 && copyFiles() != count; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return copyFiles() == count;
+    }
+
     TemporaryFolder folder;
 };
 
@@ -136,15 +145,12 @@ TEST_F(Recovery, ASaveOrAnUndoBackToTheSavedLevelsRemovesTheCopy) {
 TEST_F(Recovery, ACopyWhoseEditorRunsIsNeverOfferedNorTouchedByAnotherEditor) {
     EditorRun first;
     first.paint(100, 100);
-    // The copy is written on a thread of its own, within a second of the edit.
-    for (int tries = 0; tries < 100 && copyFiles() == 0; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ASSERT_EQ(copyFiles(), 1);
+    ASSERT_TRUE(copyFilesBecome(1));
     {
         EditorRun second;
         EXPECT_TRUE(second.restoreQuestions().empty());
         second.paint(200, 100);
+        ASSERT_TRUE(copyFilesBecome(2));
         second.editor.undo();  // its own copy goes, the first editor's stays
     }
     EXPECT_EQ(copyFiles(), 1);
