@@ -21,6 +21,7 @@
 #include "colour_conversion.h"
 #include "drawing_surface.h"
 #include "label_fonts.h"
+#include "level_descriptions.h"
 #include "load_error.h"
 #include "modal_message.h"
 #include "program_name.h"
@@ -250,54 +251,13 @@ void Form1::createLabels() {
 }
 
 void Form1::describeLevel() {
-    // Every pointer move ends here, and most change nothing that is described.
-    const LevelCanvas::Cell cell = keyboard_.cursor().cell();
-    const bool hasLevel = editor_.levelCount() > 0;
-    const Described now{
-        vscroll1_->value(), editor_.levelCount(), cell.row, cell.column,
-        hasLevel ? editor_.store().get(editor_.currentLevel(), cell.row, cell.column) : kEmpty};
-    if (described_ == now) {
-        return;
-    }
-    described_ = now;
-    const QString level = levelText(now.position);
-    vscroll1_->setAccessibleDescription(level);
-    describeCanvas(level);
-    vscroll1_->setToolTip(
-        level + QStringLiteral(" (") +
-        QKeySequence(kPreviousLevelKey).toString(QKeySequence::NativeText) + QStringLiteral(", ") +
-        QKeySequence(kNextLevelKey).toString(QKeySequence::NativeText) + QStringLiteral(")"));
-}
-
-void Form1::describeCanvas(const QString& level) {
-    const LevelCanvas::Cell cell = keyboard_.cursor().cell();
-    const QString where =
-        editor_.levelCount() > 0
-            ? QString::fromStdString(keyboard_.cursor().describe(
-                  editor_.store().get(editor_.currentLevel(), cell.row, cell.column)))
-            : QStringLiteral("no level to paint");
-    const QString description = level +
-                                QStringLiteral(", %1 rows by %2 columns; ")
-                                    .arg(LevelStore::kRows)
-                                    .arg(LevelStore::kColumns) +
-                                where;
-    if (description != surface_->accessibleDescription()) {
-        surface_->setAccessibleDescription(description);
-        QAccessibleEvent changed(surface_, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-}
-
-QString Form1::levelText(int position) const {
-    if (editor_.levelCount() <= 0) {
-        return QStringLiteral("No levels");
-    }
-    return QStringLiteral("Level %1 of %2").arg(position).arg(editor_.levelCount());
+    descriptions_->update(editor_, keyboard_.cursor());
 }
 
 void Form1::showDraggedLevel(int position) {
     // Tracking is off, so the level changes only on release: say where the thumb would land.
-    QToolTip::showText(QCursor::pos() + QPoint(-kDragTipGap, 0), levelText(position), vscroll1_);
+    QToolTip::showText(QCursor::pos() + QPoint(-kDragTipGap, 0),
+                       LevelDescriptions::levelText(position, editor_.levelCount()), vscroll1_);
 }
 
 void Form1::createSelector() {
@@ -314,6 +274,8 @@ void Form1::createSelector() {
     connect(vscroll1_, &QScrollBar::valueChanged, this,
             [this] { dispatch([this] { editor_.VScroll1_Change(); }); });
     connect(vscroll1_, &QScrollBar::sliderMoved, this, &Form1::showDraggedLevel);
+    descriptions_ = std::make_unique<LevelDescriptions>(
+        *vscroll1_, *surface_, QKeySequence(kPreviousLevelKey), QKeySequence(kNextLevelKey));
     describeLevel();
 }
 

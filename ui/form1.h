@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,7 @@ class QScrollBar;
 namespace qlb {
 
 class DrawingSurface;
+class LevelDescriptions;
 
 // The program's one window. It owns the editor, hands every event to it through dispatch(),
 // and shows what the editor asks for. A failed save is reported and the editing goes on; any
@@ -84,9 +86,6 @@ class Form1 : public QWidget, public EditorView {
     void createRecoveryTimer();
     // Keeps the scroll bar's tooltip and the accessible descriptions on the level shown.
     void describeLevel();
-    void describeCanvas(const QString& level);
-    // "Level N of M" for a selector position.
-    QString levelText(int position) const;
     void showDraggedLevel(int position);
     void onCursorKey(CanvasKey key, bool shift);
     void onMouseMove(std::int16_t button, std::int16_t shift, double x, double y);
@@ -132,16 +131,7 @@ class Form1 : public QWidget, public EditorView {
     QScrollBar* vscroll1_ = nullptr;   // the level selector, 1-based
     CanvasKeyboard keyboard_{editor_};
     HandlerQueue handlers_;
-    // What the accessible descriptions and the scroll bar's tooltip were last made from.
-    struct Described {
-        int position;
-        int count;
-        int row;
-        int column;
-        CellKind kind;
-        friend bool operator==(const Described&, const Described&) = default;
-    };
-    std::optional<Described> described_;
+    std::unique_ptr<LevelDescriptions> descriptions_;
     // Events reach the editor only while Running: after start-up, and until a failure ends it.
     // Start-up runs on the first activation, or once the window is on screen if no activation
     // comes: some Wayland compositors never activate a new window.
