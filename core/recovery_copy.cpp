@@ -85,22 +85,7 @@ void RecoveryCopy::remove() {
 
 bool RecoveryCopy::adopt(const fs::path& offered) {
     claim();
-    try {
-        const std::optional<CopyLock> theirs =
-            CopyLock::tryTake(RecoveryFolder::lockPathOf(offered));
-        if (!theirs) {
-            return false;
-        }
-        const bool renamed = ::rename(offered.c_str(), path_.c_str()) == 0;
-        if (!renamed && errno != ENOENT) {
-            throw std::system_error(errno, std::generic_category());
-        }
-        theirs->removeFile();
-        return renamed;
-    } catch (const std::system_error& failure) {
-        throw SaveError("Could not take over recovery copy " + offered.string() + ": " +
-                        reasonForCurrentFailure());
-    }
+    return RecoveryFolder::takeOffered(offered, path_, "Could not take over recovery copy ");
 }
 
 }  // namespace qlb

@@ -228,20 +228,24 @@ FoundCopies RecoveryFolder::find(const fs::path& levelFile) const {
 }
 
 bool RecoveryFolder::discard(const fs::path& copy) const {
+    return takeOffered(copy, std::nullopt, "Could not delete recovery copy ");
+}
+
+bool RecoveryFolder::takeOffered(const fs::path& copy, const std::optional<fs::path>& to,
+                                 std::string_view failing) {
     try {
         const std::optional<CopyLock> lock = CopyLock::tryTake(lockPathOf(copy));
         if (!lock) {
             return false;
         }
-        const bool deleted = ::unlink(copy.c_str()) == 0;
-        if (!deleted && errno != ENOENT) {
+        const bool taken = (to ? ::rename(copy.c_str(), to->c_str()) : ::unlink(copy.c_str())) == 0;
+        if (!taken && errno != ENOENT) {
             throw std::system_error(errno, std::generic_category());
         }
         lock->removeFile();
-        return deleted;
-    } catch (const std::system_error& failure) {
-        throw SaveError("Could not delete recovery copy " + copy.string() + ": " +
-                        reasonForCurrentFailure());
+        return taken;
+    } catch (const std::system_error&) {
+        throw SaveError(std::string(failing) + copy.string() + ": " + reasonForCurrentFailure());
     }
 }
 

@@ -65,6 +65,13 @@ class RecoveryFolder {
     // has taken or is taking the copy. Fails with SaveError.
     bool discard(const std::filesystem::path& copy) const;
 
+    // Under an offered copy's lock, moves the copy to `to`, or deletes it without `to`, then
+    // removes its lock file. False when another editor holds the lock, or the copy is gone.
+    // Fails with SaveError, starting with `failing` and naming the copy.
+    static bool takeOffered(const std::filesystem::path& copy,
+                            const std::optional<std::filesystem::path>& to,
+                            std::string_view failing);
+
   private:
     std::filesystem::path path_;
 };
