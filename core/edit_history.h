@@ -2,12 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
-#include <span>
 #include <vector>
 
-#include "cell_change.h"
-#include "edit_step.h"
+#include "edit.h"
 
 namespace qlb {
 
@@ -24,13 +21,14 @@ class EditHistory {
     explicit EditHistory(std::size_t budgetBytes = kDefaultBudget) : budget_(budgetBytes) {}
 
     // Records an edit that has just been done, and drops what could have been redone. Cells
-    // whose value did not change are left out, and a stroke that changed none is no edit.
-    void record(EditKind kind, int level, std::span<const CellChange> cells);
+    // that changed no value are no edit.
+    void record(Edit edit);
 
-    // The edit to undo, which then counts as undone; none when nothing is left to undo.
-    std::optional<EditStep> undo();
+    // The edit to undo, which then counts as undone; none when nothing is left to undo. Valid
+    // until the history next changes.
+    const Edit* undo();
     // The edit undone last, which then counts as done again; none when nothing is undone.
-    std::optional<EditStep> redo();
+    const Edit* redo();
 
     // Marks the levels as they stand now as those last read or saved: the clean point, where the
     // levels hold no edit not yet saved.
@@ -44,34 +42,26 @@ class EditHistory {
     bool isClean() const { return cleanAt_ == forgotten_ + done_; }
 
     bool canUndo() const { return done_ > 0; }
-    bool canRedo() const { return done_ < steps_.size(); }
+    bool canRedo() const { return done_ < edits_.size(); }
     std::size_t undoCount() const { return done_; }
-    std::size_t redoCount() const { return steps_.size() - done_; }
+    std::size_t redoCount() const { return edits_.size() - done_; }
     // How many of the oldest edits were dropped to stay within the budget.
     std::size_t forgottenCount() const { return forgotten_; }
 
     void clear();
 
     // The bytes of the recorded edits, which the budget limits.
-    std::size_t recordedBytes() const;
+    std::size_t recordedBytes() const { return recordedBytes_; }
     // The bytes the history holds on the heap, spare capacity included.
     std::size_t heldBytes() const;
 
   private:
-    struct Step {
-        EditKind kind;
-        std::int16_t level;
-        std::uint32_t cellCount;
-    };
-
     void keepWithinBudget();
 
-    std::vector<Step> steps_;
-    // The cells of every step, step after step.
-    std::vector<CellChange> cells_;
-    // steps_[0, done_) are done and the rest undone; the done steps own cells_[0, doneCells_).
+    std::vector<Edit> edits_;
+    // edits_[0, done_) are done and the rest undone.
     std::size_t done_ = 0;
-    std::size_t doneCells_ = 0;
+    std::size_t recordedBytes_ = 0;
     std::size_t forgotten_ = 0;
     static constexpr std::size_t kUnreachable = static_cast<std::size_t>(-1);
     // Counted from the first edit ever recorded, forgotten ones included.

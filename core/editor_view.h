@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "colour.h"
+#include "level_change.h"
 
 namespace qlb {
 
@@ -49,6 +51,13 @@ class EditorView {
     virtual void focusSolidButton() = 0;
     // Whether the levels hold edits not yet saved: told at every change of it.
     virtual void setModified(bool modified) = 0;
+    // The levels changed as change says: after every edit, undo and redo, for each cell a
+    // stroke changes as it is painted, and for all of them once levels are read or restored.
+    virtual void levelsChanged(const LevelChange& change) = 0;
+
+    // The system clipboard's text; none when it holds no text.
+    virtual std::optional<std::string> clipboardText() const = 0;
+    virtual void setClipboardText(const std::string& text) = 0;
 };
 
 }  // namespace qlb

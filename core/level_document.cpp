@@ -14,9 +14,9 @@ std::string LevelDocument::name() const {
 void LevelDocument::load(LevelCountHandler onCount, LevelCellHandler onCell) {
     history_.clear();
     identity_ = loadLevels(
-        path_, store_,
+        path_, levels_.store(),
         [&](std::int16_t count) {
-            count_ = std::max<std::int16_t>(count, 0);
+            levels_.setCount(count);
             onCount(count);
         },
         onCell);
@@ -25,19 +25,39 @@ void LevelDocument::load(LevelCountHandler onCount, LevelCellHandler onCell) {
 void LevelDocument::startEmpty() {
     history_.clear();
     identity_.reset();
-    count_ = 0;
+    levels_.setCount(0);
 }
 
 void LevelDocument::restore(const LevelStore& store, std::int16_t count) {
-    store_ = store;
-    count_ = std::max<std::int16_t>(count, 0);
+    levels_.store() = store;
+    levels_.setCount(count);
     history_.clear();
     history_.markUnsaved();
 }
 
+LevelChange LevelDocument::perform(Edit edit) {
+    const LevelChange change = applyEdit(edit, levels_);
+    history_.record(std::move(edit));
+    return change;
+}
+
+std::optional<LevelChange> LevelDocument::undo() {
+    if (const Edit* const edit = history_.undo()) {
+        return revertEdit(*edit, levels_);
+    }
+    return std::nullopt;
+}
+
+std::optional<LevelChange> LevelDocument::redo() {
+    if (const Edit* const edit = history_.redo()) {
+        return applyEdit(*edit, levels_);
+    }
+    return std::nullopt;
+}
+
 void LevelDocument::save() {
     try {
-        identity_ = saveLevels(path_, store_, count_);
+        identity_ = saveLevels(path_, levels_.store(), levels_.count());
     } catch (const SaveError& failure) {
         if (failure.saved()) {
             identity_ = failure.saved();

@@ -6,8 +6,11 @@
 #include <string>
 #include <utility>
 
+#include "edit.h"
 #include "edit_history.h"
 #include "file_identity.h"
+#include "level_change.h"
+#include "level_set.h"
 #include "level_store.h"
 #include "level_text.h"
 
@@ -26,10 +29,11 @@ class LevelDocument {
     // Works on another file from now on, as when the user chose one at start-up.
     void setPath(std::filesystem::path file) { path_ = std::move(file); }
 
-    LevelStore& store() { return store_; }
-    const LevelStore& store() const { return store_; }
-    std::int16_t count() const { return count_; }
-    void setCount(std::int16_t count) { count_ = count; }
+    LevelSet& levels() { return levels_; }
+    const LevelSet& levels() const { return levels_; }
+    LevelStore& store() { return levels_.store(); }
+    const LevelStore& store() const { return levels_.store(); }
+    std::int16_t count() const { return levels_.count(); }
     EditHistory& history() { return history_; }
     const EditHistory& history() const { return history_; }
     // The file as read or last saved here; none before either, or for a set not yet on disk.
@@ -44,14 +48,20 @@ class LevelDocument {
     void restore(const LevelStore& store, std::int16_t count);
     // What stands at the path now, next to the file read or last saved.
     AtName whatIsAtPath() const { return whatIsAt(path_, identity_); }
+    // Does the edit and records it for undo; says what changed.
+    LevelChange perform(Edit edit);
+    // Takes back the newest edit done, or does again the edit undone last, and says what
+    // changed; none when there is no such edit.
+    std::optional<LevelChange> undo();
+    std::optional<LevelChange> redo();
+
     // Writes the levels in use to the file, after which they hold no unsaved edit. Fails with
     // SaveError; when the new content did reach the file, the levels count as saved all the same.
     void save();
 
   private:
     std::filesystem::path path_;
-    LevelStore store_;
-    std::int16_t count_ = 0;
+    LevelSet levels_;
     EditHistory history_;
     std::optional<FileIdentity> identity_;
 };

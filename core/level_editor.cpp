@@ -9,6 +9,7 @@
 #include "failure_reason.h"
 #include "level_canvas.h"
 #include "level_file.h"
+#include "level_text.h"
 #include "load_error.h"
 #include "recovery_text.h"
 #include "save_error.h"
@@ -31,6 +32,10 @@ LevelEditor::Running::Running(LevelEditor& editor, const char* handler, Nesting 
                                editor.running_ + " was running");
     }
     editor.running_ = handler;
+}
+
+LevelChange LevelEditor::allLevels() {
+    return LevelChange::ofLevels(0, LevelSet::kMaxCount - 1, 0);
 }
 
 std::int16_t LevelEditor::selectorMaxForCount() const {
@@ -86,6 +91,7 @@ void LevelEditor::setUpSelector() {
 }
 
 void LevelEditor::finishStartUp() {
+    view_.levelsChanged(allLevels());
     noticeChange();
     view_.setStatus("");
     currentLevel_ = 0;
@@ -206,6 +212,9 @@ void LevelEditor::paintCell(LevelCanvas::Cell cell, const std::optional<Colour>&
     stroke_.paint(cell.row, cell.column, before, brushKind_);
     store.set(currentLevel_, cell.row, cell.column, brushKind_);
     if (before != brushKind_) {
+        const CellChange changed{static_cast<std::uint8_t>(cell.row),
+                                 static_cast<std::uint8_t>(cell.column), before, brushKind_};
+        view_.levelsChanged(LevelChange::ofCells(currentLevel_, {&changed, 1}));
         noticeChange(true);
     }
 }
@@ -320,7 +329,7 @@ void LevelEditor::restore(const OfferedCopy& copy) {
         tellRecoveryFailure(failure.what());
     }
     document_.restore(copy.levels.store, copy.levels.count);
-    show(0);
+    showChange(allLevels());
     noticeChange();
 }
 
@@ -336,7 +345,7 @@ std::string LevelEditor::restoreQuestion(const RecoveryOrigin& origin) const {
 }
 
 void LevelEditor::recordStroke() {
-    document_.history().record(EditKind::Stroke, stroke_.level(), stroke_.cells());
+    document_.history().record(CellsEdit(stroke_.level(), stroke_.cells()));
     stroke_.restart(currentLevel_);
 }
 
@@ -372,51 +381,114 @@ void LevelEditor::Command4_Click() {
         view_.showMessage(tooManyLevelsMessage());
         return;
     }
-    recordStroke();
     // A new level goes at the end, whichever level is current.
-    recordLevel(EditKind::New, document_.count());
-    addLevel(document_.count());
-    noticeChange();
+    perform(LevelInsertion(document_.levels(), document_.count(), Level()));
 }
 
 void LevelEditor::Command7_Click() {
     const Running running(*this, "Command7_Click");
-    if (document_.count() <= 0) {
-        return;
+    if (hasLevel()) {
+        perform(LevelRemoval(document_.levels(), currentLevel_));
     }
+}
+
+void LevelEditor::perform(Edit edit) {
     recordStroke();
-    recordLevel(EditKind::Delete, currentLevel_);
-    removeLevel(currentLevel_);
+    showChange(document_.perform(std::move(edit)));
     noticeChange();
 }
 
-// New keeps what the slot held from before, which only an earlier Delete can have left there, so
-// that undoing every edit gives back the store exactly as it was.
-void LevelEditor::recordLevel(EditKind kind, int level) {
-    std::vector<CellChange> cells;
-    for (int row = 0; row < LevelStore::kRows; ++row) {
-        for (int column = 0; column < LevelStore::kColumns; ++column) {
-            const CellKind value = document_.store().get(level, row, column);
-            if (value != kEmpty) {
-                cells.push_back({static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(column),
-                                 value, kEmpty});
-            }
-        }
+void LevelEditor::showChange(const LevelChange& change) {
+    view_.levelsChanged(change);
+    show(change.shown);
+}
+
+void LevelEditor::insertAfterShown(const Level& level) {
+    if (document_.count() >= kMaxCountByNew) {
+        view_.showMessage(tooManyLevelsMessage());
+        return;
     }
-    document_.history().record(kind, level, cells);
+    const int at = hasLevel() ? currentLevel_ + 1 : 0;
+    perform(LevelInsertion(document_.levels(), at, level));
 }
 
-void LevelEditor::addLevel(int level) {
-    document_.store().clearLevel(level);
-    changeCount(+1);
-    show(level);
+void LevelEditor::duplicateLevel() {
+    const Running running(*this, "duplicateLevel");
+    if (hasLevel()) {
+        insertAfterShown(document_.levels().level(currentLevel_));
+    }
 }
 
-// Shows the level before the removed one, or the new first level when the first goes.
-void LevelEditor::removeLevel(int level) {
-    changeCount(-1);
-    document_.store().shiftDown(level, document_.count());
-    show(std::max(level - 1, 0));
+void LevelEditor::insertLevel() {
+    const Running running(*this, "insertLevel");
+    insertAfterShown(Level());
+}
+
+void LevelEditor::moveLevelUp() {
+    const Running running(*this, "moveLevelUp");
+    if (hasLevel() && currentLevel_ > 0) {
+        perform(LevelMove(currentLevel_, currentLevel_ - 1));
+    }
+}
+
+void LevelEditor::moveLevelDown() {
+    const Running running(*this, "moveLevelDown");
+    if (hasLevel() && currentLevel_ < document_.count() - 1) {
+        perform(LevelMove(currentLevel_, currentLevel_ + 1));
+    }
+}
+
+void LevelEditor::moveLevel(int from, int to) {
+    const Running running(*this, "moveLevel");
+    const int count = document_.count();
+    if (from >= 0 && from < count && to >= 0 && to < count && from != to) {
+        perform(LevelMove(from, to));
+    }
+}
+
+void LevelEditor::copyLevel() {
+    const Running running(*this, "copyLevel");
+    if (hasLevel()) {
+        view_.setClipboardText(formatLevel(document_.levels().level(currentLevel_)));
+    }
+}
+
+std::optional<Level> LevelEditor::clipboardLevel() {
+    const std::optional<std::string> text = view_.clipboardText();
+    if (!text || text->empty()) {
+        view_.showMessage("Could not paste a level: the clipboard holds no text.");
+        return std::nullopt;
+    }
+    try {
+        return parseLevel(*text, kClipboardName);
+    } catch (const LoadError& failure) {
+        view_.showMessage(std::string("Could not paste a level. ") + failure.what());
+        return std::nullopt;
+    }
+}
+
+void LevelEditor::pasteLevel() {
+    const Running running(*this, "pasteLevel");
+    const std::optional<Level> level = clipboardLevel();
+    if (!level) {
+        return;
+    }
+    if (!hasLevel()) {
+        perform(LevelInsertion(document_.levels(), 0, *level));
+        return;
+    }
+    perform(CellsEdit::replacing(document_.levels(), currentLevel_, *level));
+}
+
+void LevelEditor::pasteLevelAsNew() {
+    const Running running(*this, "pasteLevelAsNew");
+    if (document_.count() >= kMaxCountByNew) {
+        view_.showMessage(tooManyLevelsMessage());
+        return;
+    }
+    if (const std::optional<Level> level = clipboardLevel()) {
+        insertAfterShown(*level);
+    }
 }
 
 bool LevelEditor::mayOverwrite() {
@@ -464,8 +536,8 @@ void LevelEditor::undo() {
     const Running running(*this, "undo");
     penDown_ = false;
     recordStroke();
-    if (const auto step = document_.history().undo()) {
-        revert(*step);
+    if (const std::optional<LevelChange> change = document_.undo()) {
+        showChange(*change);
     }
     noticeChange();
 }
@@ -474,53 +546,10 @@ void LevelEditor::redo() {
     const Running running(*this, "redo");
     penDown_ = false;
     recordStroke();
-    if (const auto step = document_.history().redo()) {
-        reapply(*step);
+    if (const std::optional<LevelChange> change = document_.redo()) {
+        showChange(*change);
     }
     noticeChange();
-}
-
-void LevelEditor::putCells(const EditStep& step, CellKind CellChange::*value) {
-    for (const CellChange& cell : step.cells) {
-        document_.store().set(step.level, cell.row, cell.column, cell.*value);
-    }
-}
-
-void LevelEditor::revert(const EditStep& step) {
-    switch (step.kind) {
-        case EditKind::Stroke:
-            putCells(step, &CellChange::before);
-            show(step.level);
-            break;
-        case EditKind::New:
-            changeCount(-1);
-            document_.store().clearLevel(step.level);
-            putCells(step, &CellChange::before);
-            show(std::max(step.level - 1, 0));
-            break;
-        case EditKind::Delete:
-            document_.store().shiftUp(step.level, document_.count());
-            document_.store().clearLevel(step.level);
-            putCells(step, &CellChange::before);
-            changeCount(+1);
-            show(step.level);
-            break;
-    }
-}
-
-void LevelEditor::reapply(const EditStep& step) {
-    switch (step.kind) {
-        case EditKind::Stroke:
-            putCells(step, &CellChange::after);
-            show(step.level);
-            break;
-        case EditKind::New:
-            addLevel(step.level);
-            break;
-        case EditKind::Delete:
-            removeLevel(step.level);
-            break;
-    }
 }
 
 }  // namespace qlb

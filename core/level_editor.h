@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "edit_step.h"
+#include "edit.h"
 #include "editor_view.h"
 #include "level_canvas.h"
 #include "level_document.h"
@@ -22,9 +22,9 @@ namespace qlb {
 // through its EditorView. While no level is in use (levelCount() == 0) the selector stands at
 // 1 of 1, painting and Delete do nothing, and New makes the first level.
 //
-// Every stroke (press to release), New and Delete is an edit that undo() takes back and redo()
-// does again, showing the level it changes. A stroke that goes on after the level shown changed
-// counts as one edit on each level.
+// Every stroke (press to release), New, Delete and level operation is an edit that undo() takes
+// back and redo() does again, showing the level it changes. A stroke that goes on after the level
+// shown changed counts as one edit on each level.
 class LevelEditor {
   public:
     // New adds levels until the count reaches this, then refuses with tooManyLevelsMessage().
@@ -77,6 +77,22 @@ class LevelEditor {
     void Command7_Click();  // "Delete"
     void Command2_Click();  // "Save"
 
+    // Level operations on the level shown. Those that add a level refuse, as New does, at
+    // kMaxCountByNew levels.
+    void duplicateLevel();  // a copy right after it, shown
+    void insertLevel();     // an empty level right after it, shown; the first when none is in use
+    void moveLevelUp();     // one place towards the first; nothing at the first
+    void moveLevelDown();   // one place towards the last; nothing at the last
+    // Takes level from to place to (both 0-based, in use), where it is shown.
+    void moveLevel(int from, int to);
+    // The level shown as text (formatLevel) on the clipboard; nothing when no level is in use.
+    void copyLevel();
+    // Replaces the level shown by the clipboard's level, or with no level in use makes it the
+    // first. Text that is no level is told, and changes nothing.
+    void pasteLevel();
+    // The clipboard's level as a new level right after the one shown.
+    void pasteLevelAsNew();
+
     // Both lift the pen first: a stroke in progress ends there, and is the first edit undone.
     void undo();
     void redo();
@@ -99,6 +115,8 @@ class LevelEditor {
     static std::string tooManyLevelsMessage();
     std::string restoreQuestion(const RecoveryOrigin& origin) const;
     std::string changedOnDiskQuestion() const;
+    // Names the clipboard in what pasting says about its text.
+    static constexpr const char* kClipboardName = "The clipboard's text";
 
   private:
     // Refuses a handler called while another runs, which would act on half-changed state. Only
@@ -136,9 +154,6 @@ class LevelEditor {
     // Moves the selector to level through the view, redrawing it even if it was shown.
     void show(int level);
 
-    void changeCount(int by) {
-        document_.setCount(static_cast<std::int16_t>(document_.count() + by));
-    }
     // Tells the view when whether the levels hold unsaved edits changed, and brings the recovery
     // copy up to date; midStroke for a cell a stroke changed.
     void noticeChange(bool midStroke = false);
@@ -152,13 +167,19 @@ class LevelEditor {
     void tellRecoveryFailure(const std::string& reason);
     // Hands the stroke painted so far to the history, which keeps it if it changed a cell.
     void recordStroke();
-    void recordLevel(EditKind kind, int level);
-    void addLevel(int level);
-    void removeLevel(int level);
-    // Sets each of the step's cells to its value before or after the edit.
-    void putCells(const EditStep& step, CellKind CellChange::*value);
-    void revert(const EditStep& step);
-    void reapply(const EditStep& step);
+    // Every level changed, as when levels are read: the first is shown.
+    static LevelChange allLevels();
+    // Ends the stroke's edit, does edit and shows what it changed.
+    void perform(Edit edit);
+    // Tells the view what changed, and shows the level it concerns.
+    void showChange(const LevelChange& change);
+    // Puts level in right after the level shown, or first when none is in use; refused as New
+    // is at kMaxCountByNew levels.
+    void insertAfterShown(const Level& level);
+    // The clipboard's level; none, with the reason told, when it holds none.
+    std::optional<Level> clipboardLevel();
+    // Whether a level operation on the level shown has one to work on.
+    bool hasLevel() const { return document_.count() > 0; }
 
     EditorView& view_;
     LevelDocument document_;

@@ -104,9 +104,17 @@ class LineReader {
         return tryPlainNumber(value) ? value : nextNumberOrFail();
     }
 
+    // What is left of text read from memory.
+    std::string_view rest() const { return {next_, static_cast<std::size_t>(end_ - next_)}; }
+
     [[noreturn]] void fail(const std::string& reason) const {
         throw LoadError(std::string(fileName_) + ", line " + std::to_string(lineNumber_) + ": " +
                         reason);
+    }
+
+    [[noreturn]] void failOnNextLine(const std::string& reason) const {
+        throw LoadError(std::string(fileName_) + ", line " + std::to_string(lineNumber_ + 1) +
+                        ": " + reason);
     }
 
     [[noreturn]] void failAtEnd(const std::string& reason) const {
@@ -290,6 +298,12 @@ void readLevels(LineReader& reader, LevelStore& store, LevelCountHandler onCount
     }
 }
 
+// Blank lines, as a text editor may leave after the last line, and nothing else.
+bool onlyBlankLines(std::string_view rest) {
+    return std::all_of(rest.begin(), rest.end(),
+                       [](char c) { return isBlank(c) || c == '\r' || c == '\n'; });
+}
+
 }  // namespace
 
 void parseLevels(std::string_view text, std::string_view fileName, LevelStore& store,
@@ -316,6 +330,37 @@ std::string formatLevels(const LevelStore& store, std::int16_t count) {
             for (int column = 0; column < LevelStore::kColumns; ++column) {
                 end = putLine(end, store.get(level, row, column));
             }
+        }
+    }
+    out.resize(static_cast<std::size_t>(end - out.data()));
+    return out;
+}
+
+Level parseLevel(std::string_view text, std::string_view sourceName) {
+    constexpr int kLines = Level::kRows * Level::kColumns;
+    LineReader reader(text, sourceName);
+    Level level;
+    for (int row = 0; row < Level::kRows; ++row) {
+        for (int column = 0; column < Level::kColumns; ++column) {
+            if (reader.atEnd()) {
+                reader.failAtEnd("a level is " + std::to_string(kLines) +
+                                 " lines of one number each");
+            }
+            level.set(row, column, reader.nextNumber());
+        }
+    }
+    if (!onlyBlankLines(reader.rest())) {
+        reader.failOnNextLine("more text follows the level's " + std::to_string(kLines) + " lines");
+    }
+    return level;
+}
+
+std::string formatLevel(const Level& level) {
+    std::string out(static_cast<std::size_t>(Level::kRows * Level::kColumns) * kLongestLine, '\0');
+    char* end = out.data();
+    for (int row = 0; row < Level::kRows; ++row) {
+        for (int column = 0; column < Level::kColumns; ++column) {
+            end = putLine(end, level.get(row, column));
         }
     }
     out.resize(static_cast<std::size_t>(end - out.data()));

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "callback_ref.h"
+#include "level.h"
 #include "level_store.h"
 
 namespace qlb {
@@ -29,5 +30,12 @@ void parseLevels(LevelTextSource source, std::string_view fileName, LevelStore& 
 
 // The exact bytes of a file holding count levels; a count of 0 or below gives the count alone.
 std::string formatLevels(const LevelStore& store, std::int16_t count);
+
+// One level as text, as the clipboard carries it: its 1,240 cells as the lines of a level file
+// give them, row by row, column by column, without the count line. Read by the level file's own
+// rules; blank lines may follow it, anything else fails with a LoadError that names sourceName
+// and the line.
+Level parseLevel(std::string_view text, std::string_view sourceName);
+std::string formatLevel(const Level& level);
 
 }  // namespace qlb

@@ -10,49 +10,58 @@ namespace {
 
 using Changes = std::vector<CellChange>;
 
-// A step as plain values, to compare.
+// An edit as plain values, to compare: a cells edit by its level and cells, a move by its kind.
 struct Step {
-    EditKind kind;
+    std::size_t kind;
     int level;
     Changes cells;
     friend bool operator==(const Step&, const Step&) = default;
 };
 
-std::optional<Step> plain(const std::optional<EditStep>& step) {
-    if (!step) {
+std::optional<Step> plain(const Edit* edit) {
+    if (edit == nullptr) {
         return std::nullopt;
     }
-    return Step{step->kind, step->level, Changes(step->cells.begin(), step->cells.end())};
+    if (const auto* cells = std::get_if<CellsEdit>(edit)) {
+        return Step{edit->index(), cells->level(), Changes(cells->cells().begin(),
+                                                            cells->cells().end())};
+    }
+    return Step{edit->index(), -1, {}};
 }
 
 // A stroke that sets one cell of level 0, told apart by its column.
 Step stroke(int column) {
-    return {EditKind::Stroke, 0, {{1, static_cast<std::uint8_t>(column), kEmpty, kSolid}}};
+    return {0, 0, {{1, static_cast<std::uint8_t>(column), kEmpty, kSolid}}};
 }
 
+const Step kMove{3, -1, {}};
+
 void record(EditHistory& history, const Step& step) {
-    history.record(step.kind, step.level, step.cells);
+    if (step.kind == 0) {
+        history.record(CellsEdit(step.level, step.cells));
+    } else {
+        history.record(LevelMove(0, 1));
+    }
 }
 
 TEST(EditHistory, UndoGoesBackFromTheNewestAndRedoForwardAgain) {
     EditHistory history;
-    const Step deletion{EditKind::Delete, 3, {{0, 0, kStrong, kEmpty}, {39, 30, 7, kEmpty}}};
-    const Step creation{EditKind::New, 5, {}};
+    const Step wide{0, 3, {{0, 0, kStrong, kEmpty}, {39, 30, 7, kEmpty}}};
     record(history, stroke(2));
-    record(history, deletion);
-    record(history, creation);
-    EXPECT_EQ(plain(history.undo()), creation);
-    EXPECT_EQ(plain(history.undo()), deletion);
-    EXPECT_EQ(plain(history.redo()), deletion);
-    EXPECT_EQ(plain(history.undo()), deletion);
+    record(history, wide);
+    record(history, kMove);
+    EXPECT_EQ(plain(history.undo()), kMove);
+    EXPECT_EQ(plain(history.undo()), wide);
+    EXPECT_EQ(plain(history.redo()), wide);
+    EXPECT_EQ(plain(history.undo()), wide);
     EXPECT_EQ(plain(history.undo()), stroke(2));
     EXPECT_FALSE(history.canUndo());
-    EXPECT_EQ(history.undo(), std::nullopt);
+    EXPECT_EQ(history.undo(), nullptr);
     EXPECT_EQ(plain(history.redo()), stroke(2));
-    EXPECT_EQ(plain(history.redo()), deletion);
-    EXPECT_EQ(plain(history.redo()), creation);
+    EXPECT_EQ(plain(history.redo()), wide);
+    EXPECT_EQ(plain(history.redo()), kMove);
     EXPECT_FALSE(history.canRedo());
-    EXPECT_EQ(history.redo(), std::nullopt);
+    EXPECT_EQ(history.redo(), nullptr);
     EXPECT_EQ(history.undoCount(), 3u);
 }
 
@@ -72,22 +81,19 @@ TEST(EditHistory, ANewEditDropsWhatCouldHaveBeenRedone) {
 
 TEST(EditHistory, KeepsOnlyTheCellsThatChanged) {
     EditHistory history;
-    history.record(EditKind::Stroke, 2,
-                   Changes{{1, 1, kSolid, kSolid}, {1, 2, 7, kStrong}, {1, 3, kEmpty, kEmpty}});
-    EXPECT_EQ(plain(history.undo()), (Step{EditKind::Stroke, 2, {{1, 2, 7, kStrong}}}));
+    history.record(
+        CellsEdit(2, Changes{{1, 1, kSolid, kSolid}, {1, 2, 7, kStrong}, {1, 3, kEmpty, kEmpty}}));
+    EXPECT_EQ(plain(history.undo()), (Step{0, 2, {{1, 2, 7, kStrong}}}));
 }
 
-TEST(EditHistory, AStrokeThatChangedNothingIsNoEditAndKeepsTheRedo) {
+TEST(EditHistory, CellsThatChangedNothingAreNoEditAndKeepTheRedo) {
     EditHistory history;
     record(history, stroke(1));
     history.undo();
-    history.record(EditKind::Stroke, 0, Changes{{1, 1, kSolid, kSolid}});
-    history.record(EditKind::Stroke, 0, Changes{});
+    history.record(CellsEdit(0, Changes{{1, 1, kSolid, kSolid}}));
+    history.record(CellsEdit(0, Changes{}));
     EXPECT_FALSE(history.canUndo());
     EXPECT_EQ(plain(history.redo()), stroke(1));
-
-    history.record(EditKind::New, 1, Changes{});
-    EXPECT_EQ(plain(history.undo()), (Step{EditKind::New, 1, {}}));
 }
 
 // Each single-cell stroke takes the same number of bytes, whatever the layout.
@@ -116,10 +122,22 @@ TEST(EditHistory, PastItsBudgetItForgetsTheOldestEditsDownToSevenEighthsOfIt) {
 TEST(EditHistory, KeepsTheNewestEditEvenBeyondTheBudget) {
     EditHistory history(1);
     record(history, stroke(0));
-    const Step big{EditKind::Delete, 0, Changes(50, {2, 2, kSolid, kEmpty})};
-    record(history, big);
+    LevelSet levels;
+    levels.setCount(1);
+    history.record(LevelRemoval(levels, 0));
     EXPECT_EQ(history.undoCount(), 1u);
-    EXPECT_EQ(plain(history.undo()), big);
+    EXPECT_TRUE(std::holds_alternative<LevelRemoval>(*history.undo()));
+}
+
+TEST(EditHistory, CountsWhatEachEditHoldsAndForgetsItWithTheEdit) {
+    EditHistory history;
+    LevelSet levels;
+    history.record(LevelInsertion(levels, 0, Level()));
+    EXPECT_GE(history.recordedBytes(), 2 * sizeof(Level));
+    EXPECT_GE(history.heldBytes(), history.recordedBytes());
+    history.undo();
+    record(history, stroke(0));
+    EXPECT_LT(history.recordedBytes(), sizeof(Level));
 }
 
 TEST(EditHistory, ClearForgetsEverything) {

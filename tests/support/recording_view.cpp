@@ -110,6 +110,12 @@ RestoreAnswer RecordingView::askToRestore(const std::string& question) {
     return restoreAnswer;
 }
 
+void RecordingView::levelsChanged(const LevelChange& change) {
+    changes.push_back({change.extent, change.first, change.last,
+                       std::vector<CellChange>(change.cells.begin(), change.cells.end()),
+                       change.shown});
+}
+
 void RecordingView::focusSolidButton() {
     record("focus Solid");
 }
@@ -127,6 +133,7 @@ void RecordingView::forget() {
     calls.clear();
     messages.clear();
     questions.clear();
+    changes.clear();
     notifications = 0;
 }
 

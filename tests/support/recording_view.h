@@ -60,6 +60,10 @@ class RecordingView : public EditorView {
     void focusSolidButton() override;
     // Kept apart from calls: every edit may change it.
     void setModified(bool value) override { modified.push_back(value); }
+    // Kept apart from calls, as a copy: a stroke tells one for every cell it changes.
+    void levelsChanged(const LevelChange& change) override;
+    std::optional<std::string> clipboardText() const override { return clipboard; }
+    void setClipboardText(const std::string& text) override { clipboard = text; }
 
     // The user moves the selector's thumb to value (kept inside the range).
     void userMovesSelector(std::int16_t value) { setSelectorValue(value); }
@@ -85,6 +89,17 @@ class RecordingView : public EditorView {
     std::int16_t smallChange = 1;
     int notifications = 0;
     std::vector<bool> modified;  // every setModified, in order; kept across forget()
+    // A change as told, its cells copied.
+    struct Change {
+        LevelChange::Extent extent;
+        int first;
+        int last;
+        std::vector<CellChange> cells;
+        int shown;
+        friend bool operator==(const Change&, const Change&) = default;
+    };
+    std::vector<Change> changes;
+    std::optional<std::string> clipboard;  // the system clipboard's text
     int pointsOutsideFrame = 0;  // kept across forget()
 
   private:

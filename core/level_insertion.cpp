@@ -1,0 +1,23 @@
+#include "level_insertion.h"
+
+#include <algorithm>
+
+namespace qlb {
+
+LevelInsertion::LevelInsertion(const LevelSet& levels, int at, const Level& level)
+    : at_(at),
+      level_(std::make_unique<const Level>(level)),
+      displaced_(std::make_unique<const Level>(levels.level(levels.count()))) {}
+
+LevelChange LevelInsertion::apply(LevelSet& levels) const {
+    levels.insert(at_, *level_);
+    return LevelChange::ofLevels(at_, levels.count() - 1, at_);
+}
+
+LevelChange LevelInsertion::revert(LevelSet& levels) const {
+    levels.remove(at_);
+    levels.setLevel(levels.count(), *displaced_);
+    return LevelChange::ofLevels(at_, levels.count(), std::max(at_ - 1, 0));
+}
+
+}  // namespace qlb
