@@ -23,8 +23,8 @@ std::optional<Step> plain(const Edit* edit) {
         return std::nullopt;
     }
     if (const auto* cells = std::get_if<CellsEdit>(edit)) {
-        return Step{edit->index(), cells->level(), Changes(cells->cells().begin(),
-                                                            cells->cells().end())};
+        return Step{edit->index(), cells->level(),
+                    Changes(cells->cells().begin(), cells->cells().end())};
     }
     return Step{edit->index(), -1, {}};
 }

@@ -8,6 +8,7 @@
 #include "editor_fixture.h"
 #include "file_bytes.h"
 #include "level_editor.h"
+#include "level_set.h"
 #include "level_text.h"
 #include "save_error.h"
 
@@ -39,7 +40,18 @@ class History : public EditorFixture {
     }
 };
 
-enum class Edit { Stroke, New, Delete };
+enum class Edit {
+    Stroke,
+    New,
+    Delete,
+    Duplicate,
+    Insert,
+    MoveUp,
+    MoveDown,
+    MoveToTheLast,
+    Paste,
+    PasteAsNew
+};
 
 struct Case {
     const char* name;
@@ -66,7 +78,31 @@ TEST_P(UndoRedo, GiveBackTheStateBeforeAndAfterAndShowTheLevel) {
         case Edit::Delete:
             editor.Command7_Click();
             break;
+        case Edit::Duplicate:
+            editor.duplicateLevel();
+            break;
+        case Edit::Insert:
+            editor.insertLevel();
+            break;
+        case Edit::MoveUp:
+            editor.moveLevelUp();
+            break;
+        case Edit::MoveDown:
+            editor.moveLevelDown();
+            break;
+        case Edit::MoveToTheLast:
+            editor.moveLevel(c.current, c.count - 1);
+            break;
+        case Edit::Paste:
+            view.clipboard = formatLevel(LevelSet().level(0));
+            editor.pasteLevel();
+            break;
+        case Edit::PasteAsNew:
+            view.clipboard = formatLevel(LevelSet().level(0));
+            editor.pasteLevelAsNew();
+            break;
     }
+    ASSERT_TRUE(view.messages.empty());
     const std::string after = allSlots(editor.store());
     const std::int16_t countAfter = editor.levelCount();
     if (c.selectedBetween >= 0) {
@@ -100,8 +136,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, UndoRedo,
                                          Case{"DeleteTheFirst", 3, 0, Edit::Delete, 0, 0},
                                          Case{"DeleteTheLast", 6, 5, Edit::Delete, 5, 4},
                                          Case{"DeleteTheOnlyLevel", 1, 0, Edit::Delete, 0, 0},
-                                         Case{"DeleteOfTwentyOne", 21, 20, Edit::Delete, 20, 19,
-                                              0}),
+                                         Case{"DeleteOfTwentyOne", 21, 20, Edit::Delete, 20, 19, 0},
+                                         Case{"Duplicate", 4, 2, Edit::Duplicate, 2, 3},
+                                         Case{"DuplicateTheLast", 4, 3, Edit::Duplicate, 3, 4},
+                                         Case{"DuplicateToTwenty", 19, 0, Edit::Duplicate, 0, 1},
+                                         Case{"Insert", 4, 0, Edit::Insert, 0, 1},
+                                         Case{"InsertFromNoLevel", 0, 0, Edit::Insert, 0, 0},
+                                         Case{"MoveUp", 4, 2, Edit::MoveUp, 2, 1},
+                                         Case{"MoveDown", 4, 2, Edit::MoveDown, 2, 3},
+                                         Case{"MoveFarByDrag", 6, 1, Edit::MoveToTheLast, 1, 5},
+                                         Case{"MoveShownFromElsewhere", 4, 2, Edit::MoveUp, 2, 1,
+                                              3},
+                                         Case{"PasteOverTheShown", 4, 2, Edit::Paste, 2, 2},
+                                         Case{"PasteOnNoLevel", 0, 0, Edit::Paste, 0, 0},
+                                         Case{"PasteAsNew", 4, 1, Edit::PasteAsNew, 1, 2},
+                                         Case{"PasteAsNewOnNoLevel", 0, 0, Edit::PasteAsNew, 0, 0}),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 TEST_F(History, UndoingEverythingGivesBackTheLevelsAsLoadedAndRedoingEverythingTheEdits) {
