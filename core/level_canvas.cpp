@@ -3,29 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "kind_colours.h"
+
 namespace qlb::LevelCanvas {
-
-namespace {
-
-constexpr Colour kWhite{255, 255, 255};
-constexpr Colour kYellow{255, 255, 0};
-constexpr Colour kCyan{0, 255, 255};
-
-// The one table of kind to colour, Empty's being the background it is given. A table made once
-// a redraw, rather than a colour worked out for every cell, keeps a level redraw fast
-// (bench/README.md).
-class KindColours {
-  public:
-    explicit KindColours(Colour background) : colours_{background, kWhite, kYellow, kCyan} {}
-
-    bool has(CellKind kind) const { return kind >= kEmpty && kind <= kStrong; }
-    Colour operator[](CellKind kind) const { return colours_[static_cast<std::size_t>(kind)]; }
-
-  private:
-    std::array<Colour, 4> colours_;
-};
-
-}  // namespace
 
 std::optional<Colour> kindColour(const EditorView& view, CellKind kind) {
     // Only Empty needs the background, which costs the window a palette look-up.
