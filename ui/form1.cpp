@@ -5,7 +5,6 @@
 #include <QCursor>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -22,11 +21,13 @@
 #include "drawing_surface.h"
 #include "label_fonts.h"
 #include "level_descriptions.h"
+#include "level_panel.h"
 #include "load_error.h"
 #include "modal_message.h"
 #include "program_name.h"
 #include "save_error.h"
 #include "start_up_choice.h"
+#include "system_clipboard.h"
 #include "window_colours.h"
 #include "window_system.h"
 
@@ -85,21 +86,17 @@ void setColours(QLabel& label, Colour background) {
 Form1::Form1(std::filesystem::path levelFile, PathGiven pathGiven, QWidget* parent)
     : QWidget(parent, kWindowFlags), editor_(*this, std::move(levelFile)), pathGiven_(pathGiven) {
     AccessibleParts::install();
-    setFixedSize(kClientSize);
     createSurface();
     createButtons();
     showTitle();
     createLabels();
+    createPanel();
     createSelector();
     createShortcuts();
     createRecoveryTimer();
     setFocusOrder();
     command1_->setFocus();
-    if (onWayland()) {
-        framePlaced_ = true;
-    } else {
-        centreOnScreen();
-    }
+    placement_.start();
 }
 
 Form1::~Form1() {
@@ -250,8 +247,19 @@ void Form1::createLabels() {
     setColours(*label2_, WindowColours::kButtonFace);
 }
 
+void Form1::createPanel() {
+    const auto dispatchHandler = [this](std::function<void()> handler) { dispatch(handler); };
+    // Through the selector, as the user's own change of level.
+    const auto showLevel = [this](int level) { vscroll1_->setValue(level + 1); };
+    panel_ = new LevelPanel(editor_, {dispatchHandler, showLevel}, this);
+    // Beside the canvas's part of the window, which keeps its size and every control's place.
+    panel_->setGeometry(kClientSize.width(), 0, panel_->sizeHint().width(), kClientSize.height());
+    setFixedSize(kClientSize.width() + panel_->width(), kClientSize.height());
+}
+
 void Form1::describeLevel() {
     descriptions_->update(editor_, keyboard_.cursor());
+    panel_->follow(editor_);
 }
 
 void Form1::showDraggedLevel(int position) {
@@ -280,35 +288,13 @@ void Form1::createSelector() {
 }
 
 void Form1::setFocusOrder() {
-    // The labels never take the focus.
-    // The canvas comes last, after every other control.
-    const std::array<QWidget*, 9> order{command1_, command2_, command3_, vscroll1_, command4_,
-                                        command5_, command6_, command7_, surface_};
-    for (std::size_t i = 1; i < order.size(); ++i) {
+    // The labels never take the focus. The canvas comes last, after the panel beside it.
+    const QList<QWidget*> order = QList<QWidget*>{command1_, command2_, command3_, vscroll1_,
+                                                  command4_, command5_, command6_, command7_}
+                                  << panel_->focusOrder() << surface_;
+    for (qsizetype i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
-}
-
-void Form1::centreOnScreen() {
-    if (const QScreen* const display = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(display->availableGeometry().center());
-        // A window's position is its frame's.
-        move(frame.topLeft());
-    }
-}
-
-void Form1::centreFramedWindow() {
-    const QWindow* const handle = windowHandle();
-    if (framePlaced_ || handle == nullptr || !handle->isExposed()) {
-        return;
-    }
-    // Without a frame the client area is centred already; a frame may still come.
-    if (frameGeometry() == geometry()) {
-        return;
-    }
-    framePlaced_ = true;
-    centreOnScreen();
 }
 
 void Form1::startUp() {
@@ -332,7 +318,7 @@ bool Form1::event(QEvent* event) {
         startUp();
     } else if (event->type() == QEvent::Move) {
         // A window manager that frames the window after its exposure moves it doing so.
-        centreFramedWindow();
+        placement_.centreFramed();
     }
     return handled;
 }
@@ -340,7 +326,7 @@ bool Form1::event(QEvent* event) {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && watched == windowHandle() &&
         windowHandle()->isExposed()) {
-        centreFramedWindow();
+        placement_.centreFramed();
         if (stage_ == Stage::Waiting) {
             // Queued: after the first paint, and outside the delivery of the exposure, as
             // start-up may hold a message box open.
@@ -524,6 +510,18 @@ void Form1::setModified(bool modified) {
 
 RestoreAnswer Form1::askToRestore(const std::string& question) {
     return ModalMessage::askToRestore(this, QString::fromStdString(question));
+}
+
+void Form1::levelsChanged(const LevelChange& change) {
+    panel_->levelsChanged(change);
+}
+
+std::optional<std::string> Form1::clipboardText() const {
+    return SystemClipboard::text();
+}
+
+void Form1::setClipboardText(const std::string& text) {
+    SystemClipboard::setText(text);
 }
 
 void Form1::focusSolidButton() {

@@ -15,6 +15,7 @@
 #include "level_editor.h"
 #include "level_file.h"
 #include "start_up_choice.h"
+#include "window_placement.h"
 
 class QLabel;
 class QPushButton;
@@ -24,6 +25,7 @@ namespace qlb {
 
 class DrawingSurface;
 class LevelDescriptions;
+class LevelPanel;
 
 // The program's one window. It owns the editor, hands every event to it through dispatch(),
 // and shows what the editor asks for. A failed save is reported and the editing goes on; any
@@ -69,6 +71,9 @@ class Form1 : public QWidget, public EditorView {
     RestoreAnswer askToRestore(const std::string& question) override;
     void focusSolidButton() override;
     void setModified(bool modified) override;
+    void levelsChanged(const LevelChange& change) override;
+    std::optional<std::string> clipboardText() const override;
+    void setClipboardText(const std::string& text) override;
 
   protected:
     bool event(QEvent* event) override;
@@ -80,6 +85,7 @@ class Form1 : public QWidget, public EditorView {
     void createButtons();
     void createLabels();
     void createSelector();
+    void createPanel();
     void createShortcuts();
     // A stroke held still makes no more changes for the recovery copy to follow, so a timer
     // brings it up to date while one goes on.
@@ -91,10 +97,6 @@ class Form1 : public QWidget, public EditorView {
     void onMouseMove(std::int16_t button, std::int16_t shift, double x, double y);
     void showCursor();
     void setFocusOrder();
-    // Centres the frame where the desktop reports one, otherwise the client area.
-    void centreOnScreen();
-    // Centres once more when the window manager has framed the window.
-    void centreFramedWindow();
     void startUp();
 
     // Runs one handler of the editor through handlers_, so it must own what it uses, and deals
@@ -137,8 +139,8 @@ class Form1 : public QWidget, public EditorView {
     // comes: some Wayland compositors never activate a new window.
     enum class Stage { Waiting, Running, Ended };
     Stage stage_ = Stage::Waiting;
-    // Until a window manager's frame is known, the window is centred by its client area.
-    bool framePlaced_ = false;
+    WindowPlacement placement_{*this};
+    LevelPanel* panel_ = nullptr;
     PathGiven pathGiven_;
 };
 

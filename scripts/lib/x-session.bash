@@ -23,7 +23,7 @@ x_session_fail() {
 # start_x_server FOLDER: starts Xvfb on a display no other server uses and exports DISPLAY.
 start_x_server() {
   local folder=$1
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
   X_SERVER_PID=$!
   local tries
   for tries in $(seq 100); do

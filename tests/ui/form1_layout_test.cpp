@@ -35,9 +35,16 @@ class Form1LayoutTest : public QObject {
     void windowIsFixedCentredAndHasOnlyACloseBox() {
         QCOMPARE(open_->form.windowHandle()->title(),
                  QStringLiteral("levels.qdl \u2014 Quandrel Level Builder"));
-        QCOMPARE(open_->form.size(), QSize(347, 337));
-        QCOMPARE(open_->form.minimumSize(), QSize(347, 337));
-        QCOMPARE(open_->form.maximumSize(), QSize(347, 337));
+        // The level panel beside the canvas's part of the window, which keeps its 347 x 337.
+        const auto* const panel = open_->driver.control<QWidget>("LevelPanel");
+        QCOMPARE(panel->geometry().topLeft(), QPoint(347, 0));
+        const QSize size(347 + panel->width(), 337);
+        QCOMPARE(open_->form.size(), size);
+        QCOMPARE(open_->form.minimumSize(), size);
+        QCOMPARE(open_->form.maximumSize(), size);
+        // With its title bar, on a 1366 x 768 screen.
+        QVERIFY(open_->form.frameGeometry().width() <= 1366);
+        QVERIFY(open_->form.frameGeometry().height() <= 768);
         const Qt::WindowFlags flags = open_->form.windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -133,8 +140,11 @@ class Form1LayoutTest : public QObject {
     }
 
     void tabVisitsTheControlsInOrderFromSolidAndTheCanvasLast() {
-        const QStringList expected{"Command1", "Command2", "Command3", "VScroll1", "Command4",
-                                   "Command5", "Command6", "Command7", "Surface",  "Command1"};
+        const QStringList expected{
+            "Command1",    "Command2",      "Command3",  "VScroll1",       "Command4",
+            "Command5",    "Command6",      "Command7",  "DuplicateLevel", "InsertLevel",
+            "MoveLevelUp", "MoveLevelDown", "CopyLevel", "PasteLevel",     "PasteLevelAsNew",
+            "LevelStrip",  "Surface",       "Command1"};
         QStringList visited{QApplication::focusWidget()->objectName()};
         for (qsizetype i = 1; i < expected.size(); ++i) {
             open_->driver.pressTab();

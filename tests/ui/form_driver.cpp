@@ -24,7 +24,8 @@ QWindow* FormDriver::window() const {
 }
 
 QPoint FormDriver::centreOf(const char* name) const {
-    return control(name)->geometry().center();
+    const QWidget* const found = control(name);
+    return found->mapTo(&form_, found->rect().center());
 }
 
 QPoint FormDriver::scrollBarPart(QStyle::SubControl part) const {

@@ -1,0 +1,101 @@
+#include "level_panel.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <array>
+
+#include "colour_conversion.h"
+#include "level_strip.h"
+#include "window_colours.h"
+
+namespace qlb {
+
+struct LevelPanel::Operation {
+    const char* name;  // the button's object name
+    const char* text;
+    QString doing;  // what it does, for the tooltip
+    QKeySequence key;
+    void (LevelEditor::*run)();
+};
+
+LevelPanel::LevelPanel(LevelEditor& editor, Hooks hooks, QWidget* parent)
+    : QWidget(parent), editor_(editor), hooks_(std::move(hooks)) {
+    setObjectName(QStringLiteral("LevelPanel"));
+    setAccessibleName(QStringLiteral("Level set"));
+    strip_ = new LevelStrip(editor.document().levels(), WindowColours::kButtonFace, this);
+    connect(strip_, &LevelStrip::levelChosen, this, [this](int level) { hooks_.showLevel(level); });
+    connect(strip_, &LevelStrip::levelDragged, this, [this](int from, int to) {
+        hooks_.dispatch([this, from, to] { editor_.moveLevel(from, to); });
+    });
+    strip_->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // On the canvas's background, as the window's own part beside it is.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, toQColor(WindowColours::kButtonFace));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    auto* const layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, kMargin, kMargin, kMargin);
+    layout->addWidget(strip_, 0, Qt::AlignTop);
+    buttonColumn_ = new QVBoxLayout;
+    layout->addLayout(buttonColumn_);
+    const std::array<Operation, 7> operations{{
+        {"DuplicateLevel", "Duplicate", QStringLiteral("Duplicate the level shown"),
+         QKeySequence(Qt::CTRL | Qt::Key_D), &LevelEditor::duplicateLevel},
+        {"InsertLevel", "Insert", QStringLiteral("Insert an empty level after the level shown"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), &LevelEditor::insertLevel},
+        {"MoveLevelUp", "Move up", QStringLiteral("Move the level shown one place up"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp), &LevelEditor::moveLevelUp},
+        {"MoveLevelDown", "Move down", QStringLiteral("Move the level shown one place down"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown), &LevelEditor::moveLevelDown},
+        {"CopyLevel", "Copy", QStringLiteral("Copy the level shown to the clipboard"),
+         QKeySequence(QKeySequence::Copy), &LevelEditor::copyLevel},
+        {"PasteLevel", "Paste", QStringLiteral("Paste a level over the level shown"),
+         QKeySequence(QKeySequence::Paste), &LevelEditor::pasteLevel},
+        {"PasteLevelAsNew", "Paste as new",
+         QStringLiteral("Paste a level as a new level after the level shown"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &LevelEditor::pasteLevelAsNew},
+    }};
+    for (const Operation& operation : operations) {
+        addOperation(operation);
+    }
+    buttonColumn_->addStretch();
+}
+
+void LevelPanel::addOperation(const Operation& operation) {
+    auto* const action = new QAction(QString::fromUtf8(operation.text), this);
+    action->setShortcut(operation.key);
+    // Anywhere in the window, as the buttons' keys are.
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setToolTip(operation.doing + QStringLiteral(" (") +
+                       operation.key.toString(QKeySequence::NativeText) + QStringLiteral(")"));
+    connect(action, &QAction::triggered, this,
+            [this, run = operation.run] { hooks_.dispatch([this, run] { (editor_.*run)(); }); });
+    strip_->addAction(action);
+
+    auto* const button = new QToolButton(this);
+    button->setObjectName(QString::fromUtf8(operation.name));
+    button->setDefaultAction(action);
+    button->setAccessibleName(action->text());
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    buttonColumn_->addWidget(button);
+    buttons_.append(button);
+}
+
+void LevelPanel::levelsChanged(const LevelChange& change) {
+    strip_->levelsChanged(change);
+}
+
+void LevelPanel::follow(const LevelEditor& editor) {
+    strip_->showLevel(editor.currentLevel());
+    strip_->describeChanged();
+}
+
+QList<QWidget*> LevelPanel::focusOrder() const {
+    return QList<QWidget*>{buttons_} << strip_;
+}
+
+}  // namespace qlb

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <array>
+#include <bitset>
+#include <optional>
+
+#include "colour.h"
+#include "level_change.h"
+#include "level_picture.h"
+#include "level_set.h"
+
+namespace qlb {
+
+class LevelThumbnail;
+
+// Every level in use as a small numbered picture, all at once, the level shown marked. A click
+// on a picture chooses its level; a drag takes a level to another place; with the focus, the
+// arrow keys, Home and End choose the level beside, above, below, first or last.
+class LevelStrip : public QWidget {
+    Q_OBJECT
+
+  public:
+    static constexpr int kColumns = 7;
+    static constexpr int kRows = 3;
+    static constexpr int kGap = 4;
+
+    LevelStrip(const LevelSet& levels, Colour background, QWidget* parent);
+
+    // Redraws what the change says changed: a stroke's cells alone, or whole levels.
+    void levelsChanged(const LevelChange& change);
+    void showLevel(int level);
+    // Brings the tooltips and accessible names of the levels changed since up to date: once an
+    // event is handled, rather than for every cell of a stroke.
+    void describeChanged();
+
+    const LevelThumbnail& thumbnail(int level) const { return *thumbnails_.at(level); }
+    // The level whose picture is at pos, if any is in use there.
+    std::optional<int> levelAt(QPoint pos) const;
+
+  signals:
+    void levelChosen(int level);
+    void levelDragged(int from, int to);
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void drawLevel(int level);
+    void drawCells(const LevelChange& change);
+    // Shows as many pictures as levels are in use.
+    void followCount();
+    void setDropTarget(std::optional<int> level);
+    void choose(int level);
+
+    const LevelSet& levels_;
+    LevelPicture picture_;
+    std::array<LevelThumbnail*, LevelSet::kMaxCount> thumbnails_{};
+    std::bitset<LevelSet::kMaxCount> undescribed_;
+    int shown_ = -1;
+    // Where the mouse went down on a picture, and whether it has moved far enough to drag it.
+    std::optional<int> pressed_;
+    QPoint pressedAt_;
+    bool dragging_ = false;
+    std::optional<int> dropTarget_;
+};
+
+}  // namespace qlb
