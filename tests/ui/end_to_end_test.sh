@@ -9,15 +9,20 @@ source "$here/../../scripts/lib/x-session.bash"
 
 make_session_folder
 
-# level_file PAINTED...: one level, Empty but for the Solid cells at the given indices
-# (row * 31 + column), written as the editor writes it.
-level_file() {
+# level_text PAINTED...: one level's lines, Empty but for the Solid cells at the given indices
+# (row * 31 + column), written as the editor writes them.
+level_text() {
   awk -v painted="$*" 'BEGIN {
     split(painted, cells, " ")
     for (i in cells) solid[cells[i]] = 1
-    printf "1\r\n"
     for (cell = 0; cell < 40 * 31; cell++) printf "%d\r\n", (cell in solid) ? 1 : 0
   }'
+}
+
+# level_file PAINTED...: a file of that one level.
+level_file() {
+  printf '1\r\n'
+  level_text "$@"
 }
 
 level_file >"$work/levels/levels.qdl"
@@ -128,3 +133,25 @@ xdotool key ctrl+s
 wait_for_file "$work/expected.qdl"
 kill -0 "$EDITOR_PID" || x_session_fail "The editor ended"
 echo "Ctrl+Z took the stroke back, and Ctrl+S saved the levels as they were before it"
+
+# The level operations from the keyboard: duplicate the level, mark the copy, move it up, copy
+# it to the desktop's clipboard, paste it as a new level after it, and save.
+stroke_cells=($((2 * 31 + 1)) $((2 * 31 + 2)) $((2 * 31 + 3)) $((2 * 31 + 4)))
+xdotool key ctrl+d
+move_to 12 11
+xdotool click 1
+wait_for_white 12 10
+xdotool key ctrl+shift+Prior ctrl+c ctrl+shift+v ctrl+s
+{
+  printf '3\r\n'
+  level_text 0 "${stroke_cells[@]}"
+  level_text 0 "${stroke_cells[@]}"
+  level_text "${stroke_cells[@]}"
+} >"$work/operations.qdl"
+wait_for_file "$work/operations.qdl"
+level_text 0 "${stroke_cells[@]}" >"$work/copied.txt"
+xclip -selection clipboard -o >"$work/clipboard.txt"
+cmp -s "$work/copied.txt" "$work/clipboard.txt" ||
+  x_session_fail "The clipboard does not hold the copied level as a level's lines"
+kill -0 "$EDITOR_PID" || x_session_fail "The editor ended"
+echo "Ctrl+D, Ctrl+Shift+PgUp, Ctrl+C and Ctrl+Shift+V duplicated, moved, copied and pasted levels"
