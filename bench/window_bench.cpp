@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
 #include <chrono>
@@ -15,6 +14,7 @@
 
 #include "level_canvas.h"
 #include "loaded_window.h"
+#include "window_input.h"
 
 using namespace qlb;
 
@@ -80,30 +80,6 @@ void changeLevel(benchmark::State& state) {
     if (loaded.window().editor().currentLevel() != position - 1) {
         state.SkipWithError("the selector did not reach the editor");
     }
-}
-
-QWidget& surfaceOf(Form1& window) {
-    auto* const surface = window.findChild<QWidget*>(QStringLiteral("Surface"));
-    if (surface == nullptr) {
-        throw std::runtime_error("The window has no Surface");
-    }
-    return *surface;
-}
-
-// Delivered at once, as the window's event loop would deliver the user's.
-void sendMouse(QWidget& surface, QEvent::Type type, QPointF position, Qt::MouseButton button,
-               Qt::MouseButtons buttons) {
-    QMouseEvent event(type, position, surface.mapToGlobal(position), button, buttons,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(&surface, &event);
-}
-
-void stroke(QWidget& surface, const std::vector<QPointF>& positions) {
-    sendMouse(surface, QEvent::MouseButtonPress, positions.front(), Qt::LeftButton, Qt::LeftButton);
-    for (std::size_t i = 1; i < positions.size(); ++i) {
-        sendMouse(surface, QEvent::MouseMove, positions[i], Qt::NoButton, Qt::LeftButton);
-    }
-    sendMouse(surface, QEvent::MouseButtonRelease, positions.back(), Qt::LeftButton, Qt::NoButton);
 }
 
 // One move from corner to corner of the canvas, which paints 70 cells: the path, the plotting,
@@ -264,14 +240,3 @@ BENCHMARK_CAPTURE(clickCell, none, RecoveryCopies::None)
     ->Iterations(300);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,27 +1,24 @@
 #include "level_picture.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 
 #include "kind_colours.h"
 
 namespace qlb {
 
-namespace {
-
-// The four kinds' pixels, anything else taking Empty's.
-std::array<std::uint32_t, 4> kindPixels(Colour background) {
+LevelPicture::LevelPicture(Colour background, int cellSize) : cellSize_(cellSize) {
     const KindColours colours(background);
-    return {PixelImage::pack(colours[kEmpty]), PixelImage::pack(colours[kSolid]),
-            PixelImage::pack(colours[kExplosive]), PixelImage::pack(colours[kStrong])};
+    for (CellKind kind = kEmpty; kind <= kStrong; ++kind) {
+        pixels_[static_cast<std::size_t>(kind)] = PixelImage::pack(colours[kind]);
+    }
 }
 
-std::uint32_t pixelOf(const std::array<std::uint32_t, 4>& pixels, CellKind kind) {
-    return kind >= kEmpty && kind <= kStrong ? pixels[static_cast<std::size_t>(kind)] : pixels[0];
+void LevelPicture::checkRoom(const PixelImage& image) const {
+    if (image.width < width() || image.height < height()) {
+        throw std::invalid_argument("the image is too small for a level's picture");
+    }
 }
-
-}  // namespace
 
 void LevelPicture::fillCell(PixelImage image, int row, int column, std::uint32_t pixel) const {
     std::uint32_t* line = image.pixels + row * cellSize_ * image.stride + column * cellSize_;
@@ -31,23 +28,18 @@ void LevelPicture::fillCell(PixelImage image, int row, int column, std::uint32_t
 }
 
 void LevelPicture::draw(const LevelStore& store, int level, PixelImage image) const {
-    if (image.width < width() || image.height < height()) {
-        throw std::invalid_argument("the image is too small for a level's picture");
-    }
-    const std::array<std::uint32_t, 4> pixels = kindPixels(background_);
+    checkRoom(image);
     for (int row = 0; row < LevelStore::kRows; ++row) {
         for (int column = 0; column < LevelStore::kColumns; ++column) {
-            fillCell(image, row, column, pixelOf(pixels, store.get(level, row, column)));
+            fillCell(image, row, column, pixelOf(store.get(level, row, column)));
         }
     }
 }
 
 void LevelPicture::drawCell(const LevelStore& store, int level, int row, int column,
                             PixelImage image) const {
-    if (image.width < width() || image.height < height()) {
-        throw std::invalid_argument("the image is too small for a level's picture");
-    }
-    fillCell(image, row, column, pixelOf(kindPixels(background_), store.get(level, row, column)));
+    checkRoom(image);
+    fillCell(image, row, column, pixelOf(store.get(level, row, column)));
 }
 
 }  // namespace qlb

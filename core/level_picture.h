@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "colour.h"
 #include "level_store.h"
 #include "pixel_image.h"
@@ -11,7 +15,7 @@ namespace qlb {
 // top. The image must hold 31 · cellSize by 40 · cellSize pixels.
 class LevelPicture {
   public:
-    LevelPicture(Colour background, int cellSize) : background_(background), cellSize_(cellSize) {}
+    LevelPicture(Colour background, int cellSize);
 
     int width() const { return LevelStore::kColumns * cellSize_; }
     int height() const { return LevelStore::kRows * cellSize_; }
@@ -21,8 +25,15 @@ class LevelPicture {
 
   private:
     void fillCell(PixelImage image, int row, int column, std::uint32_t pixel) const;
+    void checkRoom(const PixelImage& image) const;
+    // A value that is no kind takes Empty's pixel.
+    std::uint32_t pixelOf(CellKind kind) const {
+        return kind >= kEmpty && kind <= kStrong ? pixels_[static_cast<std::size_t>(kind)]
+                                                 : pixels_[0];
+    }
 
-    Colour background_;
+    // Packed once: a stroke draws its cells one at a time.
+    std::array<std::uint32_t, 4> pixels_;
     int cellSize_;
 };
 

@@ -91,7 +91,6 @@ void LevelPanel::levelsChanged(const LevelChange& change) {
 
 void LevelPanel::follow(const LevelEditor& editor) {
     strip_->showLevel(editor.currentLevel());
-    strip_->describeChanged();
 }
 
 QList<QWidget*> LevelPanel::focusOrder() const {

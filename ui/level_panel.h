@@ -31,7 +31,7 @@ class LevelPanel : public QWidget {
     LevelPanel(LevelEditor& editor, Hooks hooks, QWidget* parent);
 
     void levelsChanged(const LevelChange& change);
-    // Once a handler has run: marks the level shown and describes what changed.
+    // Once a handler has run: marks the level shown.
     void follow(const LevelEditor& editor);
     // The panel's controls in the order the Tab key visits them.
     QList<QWidget*> focusOrder() const;

@@ -18,6 +18,9 @@ LevelStrip::LevelStrip(const LevelSet& levels, Colour background, QWidget* paren
     setObjectName(QStringLiteral("LevelStrip"));
     setAccessibleName(QStringLiteral("Levels"));
     setFocusPolicy(Qt::StrongFocus);
+    refresh_.setSingleShot(true);
+    refresh_.setInterval(kRefreshInterval);
+    connect(&refresh_, &QTimer::timeout, this, &LevelStrip::refresh);
     const QSize pictureSize(picture_.width(), picture_.height());
     for (int level = 0; level < LevelSet::kMaxCount; ++level) {
         auto* const thumbnail = new LevelThumbnail(level, pictureSize, this);
@@ -47,6 +50,18 @@ void LevelStrip::drawLevel(int level) {
     picture_.draw(levels_.store(), level, thumbnail.pixels());
     thumbnail.update();
     undescribed_.set(static_cast<std::size_t>(level));
+    refreshSoon();
+}
+
+void LevelStrip::refreshSoon() {
+    if (!refresh_.isActive()) {
+        refresh_.start();
+    }
+}
+
+void LevelStrip::refresh() {
+    repaintCells();
+    describeChanged();
 }
 
 void LevelStrip::drawCells(const LevelChange& change) {
@@ -55,11 +70,12 @@ void LevelStrip::drawCells(const LevelChange& change) {
     for (const CellChange& changed : change.cells) {
         picture_.drawCell(levels_.store(), change.first, changed.row, changed.column,
                           thumbnail.pixels());
-        thumbnail.update(
+        repaint_[static_cast<std::size_t>(change.first)] |=
             QRect(thumbnail.pictureOrigin() + QPoint(changed.column, changed.row) * cell,
-                  QSize(cell, cell)));
+                  QSize(cell, cell));
     }
     undescribed_.set(static_cast<std::size_t>(change.first));
+    refreshSoon();
 }
 
 void LevelStrip::followCount() {
@@ -72,6 +88,16 @@ void LevelStrip::showLevel(int level) {
     shown_ = levels_.count() > 0 ? level : -1;
     for (LevelThumbnail* thumbnail : thumbnails_) {
         thumbnail->setShown(thumbnail->index() == shown_);
+    }
+}
+
+void LevelStrip::repaintCells() {
+    for (int level = 0; level < LevelSet::kMaxCount; ++level) {
+        QRect& repaint = repaint_[static_cast<std::size_t>(level)];
+        if (!repaint.isNull()) {
+            thumbnails_[static_cast<std::size_t>(level)]->update(repaint);
+            repaint = QRect();
+        }
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <bitset>
+#include <chrono>
 #include <optional>
 
 #include "colour.h"
@@ -25,15 +28,17 @@ class LevelStrip : public QWidget {
     static constexpr int kColumns = 7;
     static constexpr int kRows = 3;
     static constexpr int kGap = 4;
+    // What a stroke paints, and what the pictures' tooltips and accessible names say, follow
+    // the levels at most 25 times a second.
+    static constexpr std::chrono::milliseconds kRefreshInterval{40};
 
     LevelStrip(const LevelSet& levels, Colour background, QWidget* parent);
 
     // Redraws what the change says changed: a stroke's cells alone, or whole levels.
     void levelsChanged(const LevelChange& change);
     void showLevel(int level);
-    // Brings the tooltips and accessible names of the levels changed since up to date: once an
-    // event is handled, rather than for every cell of a stroke.
-    void describeChanged();
+    // Repaints what changed and describes it now, rather than at the next refresh.
+    void refresh();
 
     const LevelThumbnail& thumbnail(int level) const { return *thumbnails_.at(level); }
     // The level whose picture is at pos, if any is in use there.
@@ -54,6 +59,9 @@ class LevelStrip : public QWidget {
   private:
     void drawLevel(int level);
     void drawCells(const LevelChange& change);
+    void refreshSoon();
+    void repaintCells();
+    void describeChanged();
     // Shows as many pictures as levels are in use.
     void followCount();
     void setDropTarget(std::optional<int> level);
@@ -63,6 +71,11 @@ class LevelStrip : public QWidget {
     LevelPicture picture_;
     std::array<LevelThumbnail*, LevelSet::kMaxCount> thumbnails_{};
     std::bitset<LevelSet::kMaxCount> undescribed_;
+    // The cells painted since the last refresh, one rectangle a picture. Repainting them and
+    // describing the levels for every pointer move of a stroke cost the stroke more than its
+    // own painting (bench/README.md).
+    std::array<QRect, LevelSet::kMaxCount> repaint_{};
+    QTimer refresh_;
     int shown_ = -1;
     // Where the mouse went down on a picture, and whether it has moved far enough to drag it.
     std::optional<int> pressed_;

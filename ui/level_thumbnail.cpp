@@ -1,22 +1,30 @@
 #include "level_thumbnail.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace qlb {
 
 LevelThumbnail::LevelThumbnail(int index, QSize pictureSize, QWidget* parent)
-    : QWidget(parent), index_(index), picture_(pictureSize, QImage::Format_RGB32) {
+    : QWidget(parent),
+      index_(index),
+      pixels_(static_cast<std::size_t>(pictureSize.width() * pictureSize.height())),
+      picture_(reinterpret_cast<const uchar*>(pixels_.data()), pictureSize.width(),
+               pictureSize.height(), QImage::Format_RGB32),
+      number_(QString::number(index + 1)) {
     setFixedSize(pictureSize.width() + 2 * kBorder,
                  pictureSize.height() + 2 * kBorder + kNumberHeight);
     // The strip takes the mouse over every picture: clicks, drags and tooltips.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    picture_.fill(Qt::black);
+    // It paints every pixel it has, so nothing behind it is painted first: a stroke repaints
+    // a few of its cells many times a second.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    number_.setTextFormat(Qt::PlainText);
 }
 
 PixelImage LevelThumbnail::pixels() {
-    return {reinterpret_cast<std::uint32_t*>(picture_.bits()), picture_.width(), picture_.height(),
-            picture_.bytesPerLine() / 4};
+    return {pixels_.data(), picture_.width(), picture_.height(), picture_.width()};
 }
 
 void LevelThumbnail::setShown(bool shown) {
@@ -40,23 +48,34 @@ void LevelThumbnail::describe(const QString& text) {
     }
 }
 
-void LevelThumbnail::paintEvent(QPaintEvent*) {
+void LevelThumbnail::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect frame(0, 0, width(), picture_.height() + 2 * kBorder);
-    const QPalette& colours = palette();
-    painter.fillRect(frame, shown_ ? colours.color(QPalette::Highlight)
-                                   : colours.color(QPalette::Window).darker(130));
-    painter.drawImage(pictureOrigin(), picture_);
-    if (dropTarget_) {
-        painter.setPen(QPen(colours.color(QPalette::HighlightedText), 2, Qt::DashLine));
-        painter.drawRect(frame.adjusted(1, 1, -1, -1));
-    }
     const QRect numberArea(0, frame.bottom() + 1, width(), kNumberHeight);
-    QFont font = painter.font();
-    font.setBold(shown_);
-    painter.setFont(font);
-    painter.setPen(colours.color(QPalette::WindowText));
-    painter.drawText(numberArea, Qt::AlignCenter, QString::number(index_ + 1));
+    const QPalette& colours = palette();
+    // Most repaints are a few cells of a stroke: only what the repaint needs is drawn.
+    const QRect exposed = event->rect();
+    if (exposed.intersects(frame)) {
+        painter.fillRect(frame, shown_ ? colours.color(QPalette::Highlight)
+                                       : colours.color(QPalette::Window).darker(130));
+        painter.drawImage(pictureOrigin(), picture_);
+        if (dropTarget_) {
+            painter.setPen(QPen(colours.color(QPalette::HighlightedText), 2, Qt::DashLine));
+            painter.drawRect(frame.adjusted(1, 1, -1, -1));
+        }
+    }
+    if (exposed.intersects(numberArea)) {
+        painter.fillRect(numberArea, colours.color(QPalette::Window));
+        QFont font = painter.font();
+        font.setBold(shown_);
+        painter.setFont(font);
+        painter.setPen(colours.color(QPalette::WindowText));
+        number_.prepare(QTransform(), font);
+        const QSizeF size = number_.size();
+        painter.drawStaticText(QPointF(numberArea.center().x() + 1 - size.width() / 2,
+                                       numberArea.center().y() + 1 - size.height() / 2),
+                               number_);
+    }
 }
 
 }  // namespace qlb

@@ -2,7 +2,9 @@
 
 #include <QImage>
 #include <QRect>
+#include <QStaticText>
 #include <QWidget>
+#include <vector>
 
 #include "pixel_image.h"
 
@@ -38,7 +40,12 @@ class LevelThumbnail : public QWidget {
 
   private:
     int index_;
+    // The pixels, written directly; picture_ only views them, so that drawing a cell never
+    // detaches the image from a copy the toolkit keeps for painting and copies it whole.
+    std::vector<QRgb> pixels_;
     QImage picture_;
+    // Laid out once: a strip of twenty repaints them all.
+    QStaticText number_;
     bool shown_ = false;
     bool dropTarget_ = false;
 };

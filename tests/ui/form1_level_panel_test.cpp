@@ -74,7 +74,7 @@ class Form1LevelPanelTest : public QObject {
             QCOMPARE(pictureCell(level, 0, level + 1), emptyPixel());
             const QString description =
                 QStringLiteral("Level %1: 1 Solid, 0 Explosive, 0 Strong").arg(level + 1);
-            QCOMPARE(thumbnail(level).toolTip(), description);
+            QTRY_COMPARE(thumbnail(level).toolTip(), description);
             QCOMPARE(thumbnail(level).accessibleName(), description);
             QCOMPARE(thumbnail(level).isShown(), level == 0);
         }
@@ -102,15 +102,22 @@ class Form1LevelPanelTest : public QObject {
     void aStrokeRepaintsTheStripCellByCellAsItGoes() {
         open_->driver.press(QPoint(62, 11));  // row 0, column 5
         QCOMPARE(pictureCell(0, 0, 5), kSolidPixel);
+        // On screen too, while the stroke goes on.
+        const QPoint onScreen = thumbnail(0).mapTo(
+            &open_->form, QPoint(LevelThumbnail::kBorder + 5 * LevelThumbnail::kCellSize,
+                                 LevelThumbnail::kBorder));
+        QTRY_COMPARE(open_->driver.shown(onScreen), kSolidPixel);
         open_->driver.move(QPoint(62, 21));  // row 2, through row 1
         QCOMPARE(pictureCell(0, 1, 5), kSolidPixel);
         QCOMPARE(pictureCell(0, 2, 5), kSolidPixel);
         QCOMPARE(pictureCell(0, 3, 5), emptyPixel());
         open_->driver.release(QPoint(62, 21));
-        QCOMPARE(thumbnail(0).toolTip(), QStringLiteral("Level 1: 4 Solid, 0 Explosive, 0 Strong"));
+        QTRY_COMPARE(thumbnail(0).toolTip(),
+                     QStringLiteral("Level 1: 4 Solid, 0 Explosive, 0 Strong"));
         open_->driver.pressKeys(QKeySequence::Undo);
         QCOMPARE(pictureCell(0, 0, 5), emptyPixel());
-        QCOMPARE(thumbnail(0).toolTip(), QStringLiteral("Level 1: 1 Solid, 0 Explosive, 0 Strong"));
+        QTRY_COMPARE(thumbnail(0).toolTip(),
+                     QStringLiteral("Level 1: 1 Solid, 0 Explosive, 0 Strong"));
     }
 
     void keysDuplicateMoveCopyAndPasteLevelsAndUndoTakesEachBack() {

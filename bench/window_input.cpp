@@ -1,0 +1,36 @@
+#include "window_input.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <stdexcept>
+
+namespace qlb {
+
+namespace {
+
+void sendMouse(QWidget& surface, QEvent::Type type, QPointF position, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+    QMouseEvent event(type, position, surface.mapToGlobal(position), button, buttons,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&surface, &event);
+}
+
+}  // namespace
+
+QWidget& surfaceOf(Form1& window) {
+    auto* const surface = window.findChild<QWidget*>(QStringLiteral("Surface"));
+    if (surface == nullptr) {
+        throw std::runtime_error("The window has no Surface");
+    }
+    return *surface;
+}
+
+void stroke(QWidget& surface, const std::vector<QPointF>& positions) {
+    sendMouse(surface, QEvent::MouseButtonPress, positions.front(), Qt::LeftButton, Qt::LeftButton);
+    for (std::size_t i = 1; i < positions.size(); ++i) {
+        sendMouse(surface, QEvent::MouseMove, positions[i], Qt::NoButton, Qt::LeftButton);
+    }
+    sendMouse(surface, QEvent::MouseButtonRelease, positions.back(), Qt::LeftButton, Qt::NoButton);
+}
+
+}  // namespace qlb
