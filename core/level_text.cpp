@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <optional>
-#include <vector>
 
 #include "load_error.h"
 
@@ -80,6 +80,31 @@ class LineScan {
     bool wellFormed_ = true;
 };
 
+// The writer's own lines (one digit and CR LF) straight ahead in a LineReader's buffer, up to
+// where the reader would want more of the source. Taken with the position in a local: kept in
+// the reader across the per-cell callback, the position was stored and loaded back for every
+// cell, a chain through memory that was a quarter of a load (bench/README.md).
+class WriterLines {
+  public:
+    static constexpr std::ptrdiff_t kLength = 3;
+
+    WriterLines(const char* next, const char* stop) : next_(next), stop_(stop) {}
+
+    bool take(std::int16_t& value) {
+        if (next_ < stop_ && isDigit(next_[0]) && next_[1] == '\r' && next_[2] == '\n') {
+            value = static_cast<std::int16_t>(next_[0] - '0');
+            next_ += kLength;
+            return true;
+        }
+        return false;
+    }
+    const char* next() const { return next_; }
+
+  private:
+    const char* next_;
+    const char* stop_;  // a line may start before this and lie whole in the buffer
+};
+
 // Hands out the numbers of a level file one line at a time, keeping count of the lines. It reads
 // the text from memory or, a piece at a time, from a source, so that reading a file takes the
 // same memory however long the file is.
@@ -90,9 +115,9 @@ class LineReader {
     LineReader(LevelTextSource source, std::string_view fileName)
         : fileName_(fileName),
           source_(source),
-          buffer_(kPieceSize),
-          next_(buffer_.data()),
-          end_(buffer_.data()) {}
+          buffer_(std::make_unique_for_overwrite<char[]>(kPieceSize)),
+          next_(buffer_.get()),
+          end_(buffer_.get()) {}
 
     bool atEnd() { return next_ == end_ && !readMore(); }
 
@@ -102,6 +127,17 @@ class LineReader {
         }
         std::int16_t value = 0;
         return tryPlainNumber(value) ? value : nextNumberOrFail();
+    }
+
+    // The writer's lines ahead, as far as nextNumber would take them without reading more; hand
+    // them back with skipWriterLines before anything else is read.
+    WriterLines writerLines() const {
+        const std::ptrdiff_t reserve = atEof_ ? WriterLines::kLength : kLongestPlainLine;
+        return {next_, end_ - next_ >= reserve ? end_ - reserve + 1 : next_};
+    }
+    void skipWriterLines(const WriterLines& taken) {
+        lineNumber_ += static_cast<int>((taken.next() - next_) / WriterLines::kLength);
+        next_ = taken.next();
     }
 
     [[noreturn]] void fail(const std::string& reason) const {
@@ -126,9 +162,9 @@ class LineReader {
             return false;
         }
         const auto kept = static_cast<std::size_t>(end_ - next_);
-        std::memmove(buffer_.data(), next_, kept);
-        const std::size_t got = (*source_)(buffer_.data() + kept, buffer_.size() - kept);
-        next_ = buffer_.data();
+        std::memmove(buffer_.get(), next_, kept);
+        const std::size_t got = (*source_)(buffer_.get() + kept, kPieceSize - kept);
+        next_ = buffer_.get();
         end_ = next_ + kept + got;
         atEof_ = got == 0;
         return got > 0;
@@ -238,7 +274,7 @@ class LineReader {
 
     std::string_view fileName_;
     std::optional<LevelTextSource> source_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;  // left uninitialised: only what the source fills is read
     const char* next_;
     const char* end_;
     bool atEof_ = false;
@@ -275,15 +311,22 @@ void readLevels(LineReader& reader, LevelStore& store, LevelCountHandler onCount
                 LevelCellHandler onCell) {
     const std::int16_t count = readCount(reader);
     onCount(count);
+    WriterLines lines = reader.writerLines();
     for (int level = 0; level < count; ++level) {
         for (int row = 0; row < LevelStore::kRows; ++row) {
             for (int column = 0; column < LevelStore::kColumns; ++column) {
-                if (reader.atEnd()) {
-                    reader.failAtEnd("level " + std::to_string(level + 1) + " of the " +
-                                     std::to_string(count) +
-                                     " levels declared on line 1 is incomplete");
+                std::int16_t value = 0;
+                if (!lines.take(value)) [[unlikely]] {
+                    reader.skipWriterLines(lines);
+                    if (reader.atEnd()) {
+                        reader.failAtEnd("level " + std::to_string(level + 1) + " of the " +
+                                         std::to_string(count) +
+                                         " levels declared on line 1 is incomplete");
+                    }
+                    value = reader.nextNumber();
+                    lines = reader.writerLines();
                 }
-                store.set(level, row, column, reader.nextNumber());
+                store.set(level, row, column, value);
                 onCell(level, row, column);
             }
         }
