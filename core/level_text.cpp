@@ -1,6 +1,8 @@
 #include "level_text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <memory>
@@ -80,30 +82,63 @@ class LineScan {
     bool wellFormed_ = true;
 };
 
-// The writer's own lines (one digit and CR LF) straight ahead in a LineReader's buffer, up to
-// where the reader would want more of the source. Taken with the position in a local: kept in
-// the reader across the per-cell callback, the position was stored and loaded back for every
-// cell, a chain through memory that was a quarter of a load (bench/README.md).
-class WriterLines {
-  public:
-    static constexpr std::ptrdiff_t kLength = 3;
+// A line as the writer writes each of the four kinds: one digit and CR LF.
+constexpr int kWriterLineLength = 3;
+constexpr int kWriterRowLength = kWriterLineLength * LevelStore::kColumns;
+// A row is checked in whole 64-bit words, so the few bytes after it must be there to read.
+constexpr int kWriterRowWords = (kWriterRowLength + 7) / 8;
+constexpr std::ptrdiff_t kWriterRowBytes = kWriterRowWords * 8;
 
-    WriterLines(const char* next, const char* stop) : next_(next), stop_(stop) {}
-
-    bool take(std::int16_t& value) {
-        if (next_ < stop_ && isDigit(next_[0]) && next_[1] == '\r' && next_[2] == '\n') {
-            value = static_cast<std::int16_t>(next_[0] - '0');
-            next_ += kLength;
-            return true;
-        }
-        return false;
-    }
-    const char* next() const { return next_; }
-
-  private:
-    const char* next_;
-    const char* stop_;  // a line may start before this and lie whole in the buffer
+// What isWriterRow compares a row with, word by word: a byte passes when (byte & high) ^ expected
+// and ((byte & low) + add) & carry are both 0, that is, a digit where the line starts (high
+// nibble 3, low nibble at most 9, so that adding 6 carries nothing into bit 4), then CR and LF.
+// The bytes after the row are not looked at.
+struct WriterRowPattern {
+    using Words = std::array<std::uint64_t, kWriterRowWords>;
+    Words high, expected, low, add, carry;
 };
+
+constexpr WriterRowPattern writerRowPattern() {
+    using Bytes = std::array<unsigned char, kWriterRowBytes>;
+    Bytes high{}, expected{}, low{}, add{}, carry{};
+    for (std::size_t i = 0; i < kWriterRowLength; ++i) {
+        switch (i % kWriterLineLength) {
+            case 0:
+                high[i] = 0xf0;
+                expected[i] = '0';
+                low[i] = 0x0f;
+                add[i] = 6;
+                carry[i] = 0x10;
+                break;
+            case 1:
+                high[i] = 0xff;
+                expected[i] = '\r';
+                break;
+            default:
+                high[i] = 0xff;
+                expected[i] = '\n';
+        }
+    }
+    // The words as read from memory, whatever the byte order.
+    using Words = WriterRowPattern::Words;
+    return {std::bit_cast<Words>(high), std::bit_cast<Words>(expected), std::bit_cast<Words>(low),
+            std::bit_cast<Words>(add), std::bit_cast<Words>(carry)};
+}
+
+// Whether the kColumns lines at row, which has kWriterRowBytes readable bytes, are each one digit
+// and CR LF. Eight bytes at a time and without a branch: line by line, with a branch for each,
+// the check took as long as the cells' callbacks (bench/README.md).
+bool isWriterRow(const char* row) {
+    static constexpr WriterRowPattern kPattern = writerRowPattern();
+    std::uint64_t mismatch = 0;
+    for (std::size_t k = 0; k < kWriterRowWords; ++k) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, row + k * 8, sizeof word);
+        mismatch |= ((word & kPattern.high[k]) ^ kPattern.expected[k]) |
+                    (((word & kPattern.low[k]) + kPattern.add[k]) & kPattern.carry[k]);
+    }
+    return mismatch == 0;
+}
 
 // Hands out the numbers of a level file one line at a time, keeping count of the lines. It reads
 // the text from memory or, a piece at a time, from a source, so that reading a file takes the
@@ -129,15 +164,18 @@ class LineReader {
         return tryPlainNumber(value) ? value : nextNumberOrFail();
     }
 
-    // The writer's lines ahead, as far as nextNumber would take them without reading more; hand
-    // them back with skipWriterLines before anything else is read.
-    WriterLines writerLines() const {
-        const std::ptrdiff_t reserve = atEof_ ? WriterLines::kLength : kLongestPlainLine;
-        return {next_, end_ - next_ >= reserve ? end_ - reserve + 1 : next_};
-    }
-    void skipWriterLines(const WriterLines& taken) {
-        lineNumber_ += static_cast<int>((taken.next() - next_) / WriterLines::kLength);
-        next_ = taken.next();
+    // The next row's lines, all kColumns of them, when each is one digit and CR LF and nextNumber
+    // would read them without reading more of the source: the digit of column c is at
+    // [c * kWriterLineLength]. Null when not, taking nothing.
+    const char* takeWriterRow() {
+        if (end_ - next_ < kWriterRowBytes + (atEof_ ? 0 : kLongestPlainLine) ||
+            !isWriterRow(next_)) {
+            return nullptr;
+        }
+        const char* const row = next_;
+        next_ += kWriterRowLength;
+        lineNumber_ += LevelStore::kColumns;
+        return row;
     }
 
     [[noreturn]] void fail(const std::string& reason) const {
@@ -311,22 +349,27 @@ void readLevels(LineReader& reader, LevelStore& store, LevelCountHandler onCount
                 LevelCellHandler onCell) {
     const std::int16_t count = readCount(reader);
     onCount(count);
-    WriterLines lines = reader.writerLines();
     for (int level = 0; level < count; ++level) {
         for (int row = 0; row < LevelStore::kRows; ++row) {
-            for (int column = 0; column < LevelStore::kColumns; ++column) {
-                std::int16_t value = 0;
-                if (!lines.take(value)) [[unlikely]] {
-                    reader.skipWriterLines(lines);
-                    if (reader.atEnd()) {
-                        reader.failAtEnd("level " + std::to_string(level + 1) + " of the " +
-                                         std::to_string(count) +
-                                         " levels declared on line 1 is incomplete");
-                    }
-                    value = reader.nextNumber();
-                    lines = reader.writerLines();
+            // Nearly every row is the writer's, taken whole after one check. Line by line, the
+            // reader's position was stored across each cell's callback and loaded back for the
+            // next line, a chain through memory that with the checks was half of a load
+            // (bench/README.md).
+            if (const char* const digits = reader.takeWriterRow()) {
+                for (int column = 0; column < LevelStore::kColumns; ++column) {
+                    store.set(level, row, column,
+                              static_cast<CellKind>(digits[column * kWriterLineLength] - '0'));
+                    onCell(level, row, column);
                 }
-                store.set(level, row, column, value);
+                continue;
+            }
+            for (int column = 0; column < LevelStore::kColumns; ++column) {
+                if (reader.atEnd()) {
+                    reader.failAtEnd("level " + std::to_string(level + 1) + " of the " +
+                                     std::to_string(count) +
+                                     " levels declared on line 1 is incomplete");
+                }
+                store.set(level, row, column, reader.nextNumber());
                 onCell(level, row, column);
             }
         }
