@@ -353,7 +353,7 @@ void readLevels(LineReader& reader, LevelStore& store, LevelCountHandler onCount
         for (int row = 0; row < LevelStore::kRows; ++row) {
             // Nearly every row is the writer's, taken whole after one check. Line by line, the
             // reader's position was stored across each cell's callback and loaded back for the
-            // next line, a chain through memory that with the checks was half of a load
+            // next line, a chain through memory that with the checks was nearly half of a load
             // (bench/README.md).
             if (const char* const digits = reader.takeWriterRow()) {
                 for (int column = 0; column < LevelStore::kColumns; ++column) {
