@@ -1,10 +1,12 @@
 #include "level_text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <optional>
-#include <vector>
 
 #include "load_error.h"
 
@@ -80,6 +82,64 @@ class LineScan {
     bool wellFormed_ = true;
 };
 
+// A line as the writer writes each of the four kinds: one digit and CR LF.
+constexpr int kWriterLineLength = 3;
+constexpr int kWriterRowLength = kWriterLineLength * LevelStore::kColumns;
+// A row is checked in whole 64-bit words, so the few bytes after it must be there to read.
+constexpr int kWriterRowWords = (kWriterRowLength + 7) / 8;
+constexpr std::ptrdiff_t kWriterRowBytes = kWriterRowWords * 8;
+
+// What isWriterRow compares a row with, word by word: a byte passes when (byte & high) ^ expected
+// and ((byte & low) + add) & carry are both 0, that is, a digit where the line starts (high
+// nibble 3, low nibble at most 9, so that adding 6 carries nothing into bit 4), then CR and LF.
+// The bytes after the row are not looked at.
+struct WriterRowPattern {
+    using Words = std::array<std::uint64_t, kWriterRowWords>;
+    Words high, expected, low, add, carry;
+};
+
+constexpr WriterRowPattern writerRowPattern() {
+    using Bytes = std::array<unsigned char, kWriterRowBytes>;
+    Bytes high{}, expected{}, low{}, add{}, carry{};
+    for (std::size_t i = 0; i < kWriterRowLength; ++i) {
+        switch (i % kWriterLineLength) {
+            case 0:
+                high[i] = 0xf0;
+                expected[i] = '0';
+                low[i] = 0x0f;
+                add[i] = 6;
+                carry[i] = 0x10;
+                break;
+            case 1:
+                high[i] = 0xff;
+                expected[i] = '\r';
+                break;
+            default:
+                high[i] = 0xff;
+                expected[i] = '\n';
+        }
+    }
+    // The words as read from memory, whatever the byte order.
+    using Words = WriterRowPattern::Words;
+    return {std::bit_cast<Words>(high), std::bit_cast<Words>(expected), std::bit_cast<Words>(low),
+            std::bit_cast<Words>(add), std::bit_cast<Words>(carry)};
+}
+
+// Whether the kColumns lines at row, which has kWriterRowBytes readable bytes, are each one digit
+// and CR LF. Eight bytes at a time and without a branch: line by line, with a branch for each,
+// the check took as long as the cells' callbacks (bench/README.md).
+bool isWriterRow(const char* row) {
+    static constexpr WriterRowPattern kPattern = writerRowPattern();
+    std::uint64_t mismatch = 0;
+    for (std::size_t k = 0; k < kWriterRowWords; ++k) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, row + k * 8, sizeof word);
+        mismatch |= ((word & kPattern.high[k]) ^ kPattern.expected[k]) |
+                    (((word & kPattern.low[k]) + kPattern.add[k]) & kPattern.carry[k]);
+    }
+    return mismatch == 0;
+}
+
 // Hands out the numbers of a level file one line at a time, keeping count of the lines. It reads
 // the text from memory or, a piece at a time, from a source, so that reading a file takes the
 // same memory however long the file is.
@@ -90,9 +150,9 @@ class LineReader {
     LineReader(LevelTextSource source, std::string_view fileName)
         : fileName_(fileName),
           source_(source),
-          buffer_(kPieceSize),
-          next_(buffer_.data()),
-          end_(buffer_.data()) {}
+          buffer_(std::make_unique_for_overwrite<char[]>(kPieceSize)),
+          next_(buffer_.get()),
+          end_(buffer_.get()) {}
 
     bool atEnd() { return next_ == end_ && !readMore(); }
 
@@ -106,6 +166,20 @@ class LineReader {
 
     // What is left of text read from memory.
     std::string_view rest() const { return {next_, static_cast<std::size_t>(end_ - next_)}; }
+
+    // The next row's lines, all kColumns of them, when each is one digit and CR LF and nextNumber
+    // would read them without reading more of the source: the digit of column c is at
+    // [c * kWriterLineLength]. Null when not, taking nothing.
+    const char* takeWriterRow() {
+        if (end_ - next_ < kWriterRowBytes + (atEof_ ? 0 : kLongestPlainLine) ||
+            !isWriterRow(next_)) {
+            return nullptr;
+        }
+        const char* const row = next_;
+        next_ += kWriterRowLength;
+        lineNumber_ += LevelStore::kColumns;
+        return row;
+    }
 
     [[noreturn]] void fail(const std::string& reason) const {
         throw LoadError(std::string(fileName_) + ", line " + std::to_string(lineNumber_) + ": " +
@@ -134,9 +208,9 @@ class LineReader {
             return false;
         }
         const auto kept = static_cast<std::size_t>(end_ - next_);
-        std::memmove(buffer_.data(), next_, kept);
-        const std::size_t got = (*source_)(buffer_.data() + kept, buffer_.size() - kept);
-        next_ = buffer_.data();
+        std::memmove(buffer_.get(), next_, kept);
+        const std::size_t got = (*source_)(buffer_.get() + kept, kPieceSize - kept);
+        next_ = buffer_.get();
         end_ = next_ + kept + got;
         atEof_ = got == 0;
         return got > 0;
@@ -246,7 +320,7 @@ class LineReader {
 
     std::string_view fileName_;
     std::optional<LevelTextSource> source_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;  // left uninitialised: only what the source fills is read
     const char* next_;
     const char* end_;
     bool atEof_ = false;
@@ -285,6 +359,18 @@ void readLevels(LineReader& reader, LevelStore& store, LevelCountHandler onCount
     onCount(count);
     for (int level = 0; level < count; ++level) {
         for (int row = 0; row < LevelStore::kRows; ++row) {
+            // Nearly every row is the writer's, taken whole after one check. Line by line, the
+            // reader's position was stored across each cell's callback and loaded back for the
+            // next line, a chain through memory that with the checks was nearly half of a load
+            // (bench/README.md).
+            if (const char* const digits = reader.takeWriterRow()) {
+                for (int column = 0; column < LevelStore::kColumns; ++column) {
+                    store.set(level, row, column,
+                              static_cast<CellKind>(digits[column * kWriterLineLength] - '0'));
+                    onCell(level, row, column);
+                }
+                continue;
+            }
             for (int column = 0; column < LevelStore::kColumns; ++column) {
                 if (reader.atEnd()) {
                     reader.failAtEnd("level " + std::to_string(level + 1) + " of the " +

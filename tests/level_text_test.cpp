@@ -203,4 +203,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "levels.qdl, line 2: \"" + std::string(40, 'x') + "...\" is not a whole number"}),
     [](const testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
+TEST(LevelText, OneCharacterThatIsNoDigitFailsAmongRowsOfOneDigitLines) {
+    // Next to '0' and '9', and sharing a digit's low or high four bits; on line 40, in row 1,
+    // after row 0 and before the rest, all lines of one digit.
+    for (const auto& [line, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"/", "/"}, {":", ":"}, {"?", "?"}, {"`", "`"}, {"p", "p"}, {"\xb5", "?"}}) {
+        Loaded loaded;
+        EXPECT_TRUE(failsToLoad([&] { load(withLine(40, line), loaded); },
+                                "levels.qdl, line 40: \"" + shown + "\" is not a whole number"))
+            << shown;
+    }
+}
+
 }  // namespace
