@@ -4,13 +4,6 @@ namespace qlb {
 
 namespace {
 
-// amount mod size in 0 … size − 1; % keeps the sign of a negative amount, and even of INT_MIN
-// the remainder is small enough to add size to.
-int wrapped(int amount, int size) {
-    const int remainder = amount % size;
-    return remainder < 0 ? remainder + size : remainder;
-}
-
 struct Source {
     int row;
     int column;
@@ -29,6 +22,13 @@ Level rearranged(const Level& level, Place place) {
     return result;
 }
 
+// amount mod size in 0 … size − 1; % keeps the sign of a negative amount, and even of INT_MIN
+// the remainder is small enough to add size to.
+int wrapped(int amount, int size) {
+    const int remainder = amount % size;
+    return remainder < 0 ? remainder + size : remainder;
+}
+
 }  // namespace
 
 Level flippedLeftRight(const Level& level) {
@@ -44,13 +44,22 @@ Level flippedTopBottom(const Level& level) {
 }
 
 Level shifted(const Level& level, int rows, int columns) {
-    // Cell (r, c) comes from (r − rows, c − columns): shifting back by the wrapped amounts.
     const int down = wrapped(rows, Level::kRows);
     const int right = wrapped(columns, Level::kColumns);
-    return rearranged(level, [down, right](int row, int column) {
-        return Source{(row + Level::kRows - down) % Level::kRows,
-                      (column + Level::kColumns - right) % Level::kColumns};
-    });
+    // What lands at (r, c) came from (r − rows, c − columns). Each row in two straight runs, the
+    // columns that came round the edge and the rest, as a wrap worked out for every cell would
+    // be most of a shift's time.
+    Level result;
+    for (int row = 0; row < Level::kRows; ++row) {
+        const int fromRow = row >= down ? row - down : row - down + Level::kRows;
+        for (int column = 0; column < right; ++column) {
+            result.set(row, column, level.get(fromRow, column - right + Level::kColumns));
+        }
+        for (int column = right; column < Level::kColumns; ++column) {
+            result.set(row, column, level.get(fromRow, column - right));
+        }
+    }
+    return result;
 }
 
 }  // namespace qlb

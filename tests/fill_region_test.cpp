@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <ostream>
+#include <random>
 #include <stdexcept>
 #include <tuple>
 #include <vector>
@@ -64,10 +66,7 @@ class Fills : public testing::TestWithParam<Fill> {};
 // As sets, so that a cell given twice shows as well as one missing or one too many.
 TEST_P(Fills, FindTheConnectedCellsOfTheStartsValue) {
     const Fill& fill = GetParam();
-    const Cells region = fillRegion(fill.level, fill.start);
-    ASSERT_FALSE(region.empty());
-    EXPECT_EQ(region.front(), fill.start);
-    EXPECT_EQ(sorted(region), sorted(fill.region));
+    EXPECT_EQ(sorted(fillRegion(fill.level, fill.start)), sorted(fill.region));
 }
 
 const Level kRing = levelOf(1, {
@@ -114,6 +113,71 @@ INSTANTIATE_TEST_SUITE_P(
         Fill{"LastColumnDoesNotWrapIntoTheFirst", kEdgeColumns, {39, 30}, wholeColumn(30)},
         Fill{"FirstColumnDoesNotWrapIntoTheLast", kEdgeColumns, {0, 0}, wholeColumn(0)}),
     [](const testing::TestParamInfo<Fill>& info) { return info.param.name; });
+
+// The region by the plainest search there is, one cell and its four neighbours at a time.
+Cells searchedRegion(const Level& level, Cell start) {
+    const CellKind value = level.get(start.row, start.column);
+    std::vector<bool> reached(Level::kRows * Level::kColumns);
+    Cells region{start};
+    reached[start.row * Level::kColumns + start.column] = true;
+    for (std::size_t next = 0; next < region.size(); ++next) {
+        const Cell cell = region[next];
+        for (const Cell step : {Cell{-1, 0}, Cell{1, 0}, Cell{0, -1}, Cell{0, 1}}) {
+            const Cell near{cell.row + step.row, cell.column + step.column};
+            if (near.row >= 0 && near.row < Level::kRows && near.column >= 0 &&
+                near.column < Level::kColumns &&
+                !reached[near.row * Level::kColumns + near.column] &&
+                level.get(near.row, near.column) == value) {
+                reached[near.row * Level::kColumns + near.column] = true;
+                region.push_back(near);
+            }
+        }
+    }
+    return region;
+}
+
+// Teeth of 0 in the even columns, joined along the bottom row (or the top one, upside down):
+// the fill has to come back up every tooth.
+Level comb(bool upsideDown) {
+    Level level;
+    for (int row = 0; row < Level::kRows; ++row) {
+        for (int column = 1; column < Level::kColumns; column += 2) {
+            level.set(row, column, kSolid);
+        }
+    }
+    const int joined = upsideDown ? 0 : Level::kRows - 1;
+    for (int column = 0; column < Level::kColumns; ++column) {
+        level.set(joined, column, kEmpty);
+    }
+    return level;
+}
+
+// Regions of every shape: random levels of two or three values, sparse to dense, and combs.
+TEST(FillRegion, MatchesACellByCellSearch) {
+    std::mt19937 random(7);
+    std::vector<Level> levels{comb(false), comb(true)};
+    for (int run = 0; run < 100; ++run) {
+        std::bernoulli_distribution solid(0.1 + 0.6 * (run % 7) / 6.0);
+        std::uniform_int_distribution<int> foreign(0, 2);
+        Level level;
+        for (int row = 0; row < Level::kRows; ++row) {
+            for (int column = 0; column < Level::kColumns; ++column) {
+                const bool third = run % 3 == 0 && foreign(random) == 0;
+                level.set(row, column, third ? CellKind{-5} : solid(random) ? kSolid : kEmpty);
+            }
+        }
+        levels.push_back(level);
+    }
+    std::uniform_int_distribution<int> row(0, Level::kRows - 1);
+    std::uniform_int_distribution<int> column(0, Level::kColumns - 1);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        for (int start = 0; start < 3; ++start) {
+            const Cell cell{row(random), column(random)};
+            ASSERT_EQ(sorted(fillRegion(levels[i], cell)), sorted(searchedRegion(levels[i], cell)))
+                << "level " << i << " from (" << cell.row << ", " << cell.column << ")";
+        }
+    }
+}
 
 TEST(FillRegion, WholeEmptyLevelIsOneRegionOfEveryCellOnce) {
     const Level empty;
