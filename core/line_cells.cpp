@@ -1,5 +1,6 @@
 #include "line_cells.h"
 
+#include <cstddef>
 #include <cstdlib>
 
 namespace qlb {
