@@ -9,13 +9,9 @@
 #include <random>
 #include <vector>
 
-using namespace qlb;
+#include "cell_printing.h"
 
-namespace qlb::LevelCanvas {
-void PrintTo(const Cell& cell, std::ostream* out) {
-    *out << "(" << cell.row << ", " << cell.column << ")";
-}
-}  // namespace qlb::LevelCanvas
+using namespace qlb;
 
 namespace {
 
