@@ -6,6 +6,16 @@ namespace qlb {
 
 void CanvasKeyboard::press(CanvasKey key, bool shift) {
     const LevelCanvas::BarStart at = cursor_.pointer();
+    if (editor_.tool() != Tool::Freehand) {
+        // Space marks, paints or fills at the cursor; the arrows take a shape along.
+        if (key == CanvasKey::Space) {
+            editor_.keyboardToolAt(cursor_.cell());
+        } else {
+            move(key);
+            editor_.keyboardShapeTo(cursor_.cell());
+        }
+        return;
+    }
     if (key == CanvasKey::Space) {
         // The same path as a mouse press and release at the cursor's cell, or a move there
         // within a stroke.

@@ -12,10 +12,11 @@ class LevelEditor;
 enum class CanvasKey { Left, Right, Up, Down, Home, End, Space };
 
 // The keyboard on the canvas: the cursor's cell, and painting from it through the same handlers
-// as the mouse. Arrows, Home and End move the cursor; Space paints its cell; a move with Shift
-// held paints as a stroke until Shift is let go. Whether a keyboard stroke is going on is the
-// editor's pen, so a mouse press, a release, undo or redo that lifts the pen ends it too, and the
-// next move with Shift starts a new one.
+// as the mouse. Arrows, Home and End move the cursor; with Freehand, Space paints its cell and a
+// move with Shift held paints as a stroke until Shift is let go; with a shape tool, Space marks
+// the first cell and then paints the shape to the cursor, and with Fill, Space fills from it.
+// Whether a keyboard stroke is going on is the editor's pen, so a mouse press, a release, undo or
+// redo that lifts the pen ends it too, and the next move with Shift starts a new one.
 class CanvasKeyboard {
   public:
     explicit CanvasKeyboard(LevelEditor& editor) : editor_(editor) {}

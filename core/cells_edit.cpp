@@ -22,6 +22,18 @@ CellsEdit CellsEdit::replacing(const LevelSet& levels, int level, const Level& r
     return CellsEdit(level, cells);
 }
 
+CellsEdit CellsEdit::painting(const LevelSet& levels, int level,
+                              std::span<const LevelCanvas::Cell> cells, CellKind kind) {
+    std::vector<CellChange> changes;
+    changes.reserve(cells.size());
+    for (const LevelCanvas::Cell cell : cells) {
+        changes.push_back({static_cast<std::uint8_t>(cell.row),
+                           static_cast<std::uint8_t>(cell.column),
+                           levels.store().get(level, cell.row, cell.column), kind});
+    }
+    return CellsEdit(level, changes);
+}
+
 LevelChange CellsEdit::put(LevelSet& levels, CellKind CellChange::*value) const {
     for (const CellChange& cell : cells_) {
         levels.store().set(level_, cell.row, cell.column, cell.*value);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cell_change.h"
+#include "level_canvas.h"
 #include "level_change.h"
 #include "level_set.h"
 
@@ -18,6 +19,9 @@ class CellsEdit {
     CellsEdit(int level, std::span<const CellChange> cells);
     // The cells of level that differ from replacement, as replacing it makes them.
     static CellsEdit replacing(const LevelSet& levels, int level, const Level& replacement);
+    // The cells of level that painting these cells with kind changes.
+    static CellsEdit painting(const LevelSet& levels, int level,
+                              std::span<const LevelCanvas::Cell> cells, CellKind kind);
 
     bool changesNothing() const { return cells_.empty(); }
     int level() const { return level_; }

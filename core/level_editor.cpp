@@ -7,10 +7,13 @@
 
 #include "cell_path.h"
 #include "failure_reason.h"
+#include "fill_region.h"
 #include "level_canvas.h"
 #include "level_file.h"
 #include "level_text.h"
+#include "level_transforms.h"
 #include "load_error.h"
+#include "mirror_cells.h"
 #include "recovery_text.h"
 #include "save_error.h"
 
@@ -122,7 +125,35 @@ void LevelEditor::Command3_Click() {
 void LevelEditor::Form_MouseDown(std::int16_t, std::int16_t, double X, double Y) {
     const Running running(*this, "Form_MouseDown");
     penByKeyboard_ = false;
-    penDownAt(X, Y);
+    if (tool_ == Tool::Freehand) {
+        penDownAt(X, Y);
+        return;
+    }
+    recordStroke();
+    dropShape();  // a shape marked out from the keyboard gives way
+    penDown_ = true;
+    if (const std::optional<LevelCanvas::Cell> cell = cellInside(X, Y)) {
+        pressTool(*cell);
+    }
+}
+
+std::optional<LevelCanvas::Cell> LevelEditor::cellInside(double X, double Y) {
+    if (!LevelCanvas::kPaintingBounds.containsStrictly(X, Y)) {
+        return std::nullopt;
+    }
+    return LevelCanvas::pointerCell(X, Y);
+}
+
+void LevelEditor::pressTool(LevelCanvas::Cell cell) {
+    if (!hasLevel()) {
+        return;
+    }
+    if (tool_ == Tool::Fill) {
+        paintCells(fillRegion(document_.levels().level(currentLevel_), cell));
+        return;
+    }
+    shape_.start(tool_, cell);
+    showPreview();
 }
 
 void LevelEditor::keyboardPenDown(double X, double Y) {
@@ -150,6 +181,15 @@ void LevelEditor::penDownAt(double X, double Y) {
 
 void LevelEditor::Form_MouseMove(std::int16_t, std::int16_t, double X, double Y) {
     const Running running(*this, "Form_MouseMove");
+    if (tool_ != Tool::Freehand) {
+        // Outside the frame the shape keeps the last cell inside.
+        const std::optional<LevelCanvas::Cell> cell = cellInside(X, Y);
+        if (penDown_ && shapeActive() && cell) {
+            shape_.moveTo(*cell);
+            showPreview();
+        }
+        return;
+    }
     if (penDown_) {
         paintBetween(pointerX_, pointerY_, X, Y);
         pointerX_ = X;
@@ -158,11 +198,165 @@ void LevelEditor::Form_MouseMove(std::int16_t, std::int16_t, double X, double Y)
     drawthingy(X, Y);
 }
 
-void LevelEditor::Form_MouseUp(std::int16_t, std::int16_t, double, double) {
+void LevelEditor::Form_MouseUp(std::int16_t, std::int16_t, double X, double Y) {
     const Running running(*this, "Form_MouseUp");
+    const bool wasDown = penDown_;
     penDown_ = false;
     recordStroke();
+    if (wasDown && shape_.active()) {
+        const std::optional<LevelCanvas::Cell> cell = cellInside(X, Y);
+        if (cell && shapeActive()) {
+            shape_.moveTo(*cell);
+        }
+        std::optional<std::vector<LevelCanvas::Cell>> cells = shape_.finish();
+        if (cells && cell) {
+            paintCells(std::move(*cells));
+        } else {
+            erasePreview();  // released outside the frame, or cancelled: nothing is painted
+        }
+    }
     noticeChange();
+}
+
+void LevelEditor::chooseTool(Tool tool) {
+    const Running running(*this, "chooseTool");
+    dropShape();
+    tool_ = tool;
+}
+
+void LevelEditor::toggleMirror() {
+    const Running running(*this, "toggleMirror");
+    mirror_ = !mirror_;
+    if (shapeActive()) {
+        showPreview();
+    }
+}
+
+void LevelEditor::cancelShape() {
+    const Running running(*this, "cancelShape");
+    if (!shape_.active()) {
+        return;
+    }
+    erasePreview();
+    if (penDown_ && !penByKeyboard_) {
+        shape_.cancel();  // the mouse's drag goes on, painting nothing, until released
+    } else {
+        shape_.finish();
+    }
+}
+
+void LevelEditor::keyboardToolAt(LevelCanvas::Cell cell) {
+    const Running running(*this, "keyboardToolAt");
+    recordStroke();
+    if (shapeActive() && !penDown_) {
+        shape_.moveTo(cell);
+        if (std::optional<std::vector<LevelCanvas::Cell>> cells = shape_.finish()) {
+            paintCells(std::move(*cells));
+        }
+    } else if (!penDown_) {
+        pressTool(cell);
+    }
+    noticeChange();
+}
+
+void LevelEditor::keyboardShapeTo(LevelCanvas::Cell cell) {
+    const Running running(*this, "keyboardShapeTo");
+    if (shapeActive() && !penDown_) {
+        shape_.moveTo(cell);
+        showPreview();
+    }
+}
+
+void LevelEditor::drawStoredCell(int row, int column) {
+    // A value with no colour is never drawn; a preview over it goes back to the background.
+    const auto colour =
+        LevelCanvas::kindColour(view_, document_.store().get(currentLevel_, row, column));
+    const LevelCanvas::BarStart bar = LevelCanvas::cellBar(row, column);
+    LevelCanvas::drawCellBar(view_, bar.x0, bar.y, colour ? *colour : view_.backgroundColour());
+}
+
+void LevelEditor::erasePreview() {
+    for (const LevelCanvas::Cell cell : preview_) {
+        drawStoredCell(cell.row, cell.column);
+    }
+    preview_.clear();
+}
+
+void LevelEditor::showPreview() {
+    std::vector<LevelCanvas::Cell> cells = shape_.cells();
+    if (mirror_) {
+        cells = withMirrorImages(cells);
+    }
+    const auto covered = [&cells](LevelCanvas::Cell cell) {
+        return std::find(cells.begin(), cells.end(), cell) != cells.end();
+    };
+    for (const LevelCanvas::Cell cell : preview_) {
+        if (!covered(cell)) {
+            drawStoredCell(cell.row, cell.column);
+        }
+    }
+    const std::optional<Colour> colour = LevelCanvas::kindColour(view_, brushKind_);
+    for (const LevelCanvas::Cell cell : cells) {
+        const LevelCanvas::BarStart bar = LevelCanvas::cellBar(cell.row, cell.column);
+        LevelCanvas::drawCellBar(view_, bar.x0, bar.y, *colour);
+    }
+    preview_ = std::move(cells);
+}
+
+void LevelEditor::dropShape() {
+    erasePreview();
+    shape_.finish();
+}
+
+void LevelEditor::paintCells(std::vector<LevelCanvas::Cell> cells) {
+    if (!hasLevel()) {
+        erasePreview();  // the level went while the shape was marked out
+        return;
+    }
+    if (mirror_) {
+        cells = withMirrorImages(cells);
+    }
+    const LevelChange change = document_.perform(
+        CellsEdit::painting(document_.levels(), currentLevel_, cells, brushKind_));
+    // What the preview showed and the level now holds: only those cells are drawn again.
+    erasePreview();
+    for (const LevelCanvas::Cell cell : cells) {
+        drawStoredCell(cell.row, cell.column);
+    }
+    view_.levelsChanged(change);
+    noticeChange();
+}
+
+void LevelEditor::replaceShown(const Level& level) {
+    recordStroke();
+    const LevelChange change =
+        document_.perform(CellsEdit::replacing(document_.levels(), currentLevel_, level));
+    for (const CellChange& cell : change.cells) {
+        drawStoredCell(cell.row, cell.column);
+    }
+    view_.levelsChanged(change);
+    noticeChange();
+}
+
+void LevelEditor::flipLeftRight() {
+    const Running running(*this, "flipLeftRight");
+    if (hasLevel()) {
+        replaceShown(flippedLeftRight(document_.levels().level(currentLevel_)));
+    }
+}
+
+void LevelEditor::flipTopBottom() {
+    const Running running(*this, "flipTopBottom");
+    if (hasLevel()) {
+        replaceShown(flippedTopBottom(document_.levels().level(currentLevel_)));
+    }
+}
+
+void LevelEditor::shiftLevel(int rows, int columns) {
+    const Running running(*this, "shiftLevel");
+    if (hasLevel()) {
+        replaceShown(shifted(document_.levels().level(currentLevel_), rows, columns));
+    }
 }
 
 void LevelEditor::drawthingy(double X, double Y) {
@@ -200,6 +394,14 @@ void LevelEditor::paintBetween(double fromX, double fromY, double toX, double to
 }
 
 void LevelEditor::paintCell(LevelCanvas::Cell cell, const std::optional<Colour>& colour) {
+    paintOneCell(cell, colour);
+    const int image = mirroredColumn(cell.column);
+    if (mirror_ && image != cell.column) {
+        paintOneCell({cell.row, image}, colour);
+    }
+}
+
+void LevelEditor::paintOneCell(LevelCanvas::Cell cell, const std::optional<Colour>& colour) {
     if (colour) {
         const LevelCanvas::BarStart bar = LevelCanvas::cellBar(cell.row, cell.column);
         LevelCanvas::drawCellBar(view_, bar.x0, bar.y, *colour);
@@ -393,6 +595,7 @@ void LevelEditor::Command7_Click() {
 }
 
 void LevelEditor::perform(Edit edit) {
+    dropShape();
     recordStroke();
     showChange(document_.perform(std::move(edit)));
     noticeChange();
@@ -535,6 +738,7 @@ void LevelEditor::save() {
 void LevelEditor::undo() {
     const Running running(*this, "undo");
     penDown_ = false;
+    dropShape();
     recordStroke();
     if (const std::optional<LevelChange> change = document_.undo()) {
         showChange(*change);
@@ -545,6 +749,7 @@ void LevelEditor::undo() {
 void LevelEditor::redo() {
     const Running running(*this, "redo");
     penDown_ = false;
+    dropShape();
     recordStroke();
     if (const std::optional<LevelChange> change = document_.redo()) {
         showChange(*change);

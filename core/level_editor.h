@@ -14,7 +14,9 @@
 #include "level_file.h"
 #include "level_store.h"
 #include "recovery_keeper.h"
+#include "shape_drag.h"
 #include "stroke_record.h"
+#include "tool.h"
 
 namespace qlb {
 
@@ -93,6 +95,29 @@ class LevelEditor {
     // The clipboard's level as a new level right after the one shown.
     void pasteLevelAsNew();
 
+    // The tool a press on the canvas works with; choosing one drops a shape being dragged out.
+    void chooseTool(Tool tool);
+    Tool tool() const { return tool_; }
+    // Mirror painting: while on, every cell a tool paints is painted at its mirror image about
+    // the middle column too, in the same edit.
+    void toggleMirror();
+    bool mirror() const { return mirror_; }
+    // Escape: a line or rectangle being dragged out goes, painting nothing; so does the rest of
+    // its drag, the release included.
+    void cancelShape();
+    bool shapeActive() const { return shape_.active() && !shape_.cancelled(); }
+    // The keyboard's Space on the cursor's cell with a tool other than Freehand: marks a shape's
+    // first cell, paints the shape marked out to here, or fills from here.
+    void keyboardToolAt(LevelCanvas::Cell cell);
+    // The cursor moved to cell: a shape being marked out from the keyboard follows it.
+    void keyboardShapeTo(LevelCanvas::Cell cell);
+
+    // Whole-level transforms of the level shown, each one edit.
+    void flipLeftRight();
+    void flipTopBottom();
+    // What leaves one side comes back on the other.
+    void shiftLevel(int rows, int columns);
+
     // Both lift the pen first: a stroke in progress ends there, and is the first edit undone.
     void undo();
     void redo();
@@ -138,7 +163,9 @@ class LevelEditor {
     void penDownAt(double X, double Y);
     void drawthingy(double X, double Y);
     void paintBetween(double fromX, double fromY, double toX, double toY);
+    // Paints the cell, and its mirror image with mirror painting on.
     void paintCell(LevelCanvas::Cell cell, const std::optional<Colour>& colour);
+    void paintOneCell(LevelCanvas::Cell cell, const std::optional<Colour>& colour);
     void chooseBrush(CellKind kind);
     // The selector for a count of levels just read, standing on the first.
     void setUpSelector();
@@ -178,6 +205,19 @@ class LevelEditor {
     void insertAfterShown(const Level& level);
     // The clipboard's level; none, with the reason told, when it holds none.
     std::optional<Level> clipboardLevel();
+    // Where a tool's press or release at the pointer lands: a cell, or none outside the frame.
+    static std::optional<LevelCanvas::Cell> cellInside(double X, double Y);
+    void pressTool(LevelCanvas::Cell cell);
+    // Draws the shape being dragged out as it would be painted, and what it no longer covers
+    // as the level holds it.
+    void showPreview();
+    void erasePreview();
+    // Ends a shape being dragged out or marked out, painting nothing.
+    void dropShape();
+    // Paints cells (and their mirror images, with mirror painting on) as one edit.
+    void paintCells(std::vector<LevelCanvas::Cell> cells);
+    void drawStoredCell(int row, int column);
+    void replaceShown(const Level& level);
     // Whether a level operation on the level shown has one to work on.
     bool hasLevel() const { return document_.count() > 0; }
 
@@ -196,6 +236,11 @@ class LevelEditor {
     std::optional<std::filesystem::path> recoveryFolder_;
     std::unique_ptr<RecoveryKeeper> keeper_;
     std::string recoveryFailureShown_;  // the last one, not to be told again at every edit
+    Tool tool_ = Tool::Freehand;
+    bool mirror_ = false;
+    ShapeDrag shape_;
+    // The cells the shape's preview covers on the canvas now, mirror images included.
+    std::vector<LevelCanvas::Cell> preview_;
 };
 
 }  // namespace qlb
