@@ -47,6 +47,10 @@ inline constexpr int kPenReach = 1;
 // The frame around the canvas: a one-pixel outline along its edges, clear of every bar.
 inline constexpr PixelRect kFrame{5, 5, 320, 210};
 
+// The line down the middle of column 15's bars, inside the frame, that shows the mirror axis
+// while mirror painting is on.
+inline constexpr PixelRect kMirrorAxis{162, kFrame.top + 1, 163, kFrame.bottom - 1};
+
 struct BarStart {
     double x0;
     double y;

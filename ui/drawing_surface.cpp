@@ -102,6 +102,19 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
     if (hasFocus() && !cursorOutline_.isEmpty()) {
         painter.drawRect(cursorOutline_.adjusted(0, 0, -1, -1));
     }
+    if (mirrorAxis_) {
+        painter.setPen(QPen(frame_, 1, Qt::DashLine));
+        const LevelCanvas::PixelRect axis = LevelCanvas::kMirrorAxis;
+        painter.drawLine(axis.left, axis.top, axis.left, axis.bottom - 1);
+    }
+}
+
+void DrawingSurface::showMirrorAxis(bool shown) {
+    if (shown != mirrorAxis_) {
+        mirrorAxis_ = shown;
+        const LevelCanvas::PixelRect axis = LevelCanvas::kMirrorAxis;
+        update(QRect(QPoint(axis.left, axis.top), QPoint(axis.right - 1, axis.bottom - 1)));
+    }
 }
 
 void DrawingSurface::setCursorOutline(const QRect& outline) {

@@ -47,6 +47,8 @@ class DrawingSurface : public QWidget {
 
     // Where the keyboard's cursor is drawn over the image while the surface has the focus.
     void setCursorOutline(const QRect& outline);
+    // Whether the mirror axis is drawn over the image.
+    void showMirrorAxis(bool shown);
 
     // The bits of the button and shift masks the mouse signals carry.
     static constexpr std::int16_t kLeftButton = 1;
@@ -131,6 +133,7 @@ class DrawingSurface : public QWidget {
     QImage image_;
     QColor frame_;
     QRect cursorOutline_;
+    bool mirrorAxis_ = false;
     // Plotted since the last repaint was asked for; one repaint covers a whole level's points.
     Area dirty_;
 };

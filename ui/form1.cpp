@@ -260,6 +260,7 @@ void Form1::createPanel() {
 void Form1::describeLevel() {
     descriptions_->update(editor_, keyboard_.cursor());
     panel_->follow(editor_);
+    surface_->showMirrorAxis(editor_.mirror());
 }
 
 void Form1::showDraggedLevel(int position) {

@@ -8,6 +8,7 @@
 
 #include "colour_conversion.h"
 #include "level_strip.h"
+#include "tool_buttons.h"
 #include "window_colours.h"
 
 namespace qlb {
@@ -41,6 +42,8 @@ LevelPanel::LevelPanel(LevelEditor& editor, Hooks hooks, QWidget* parent)
     layout->addWidget(strip_, 0, Qt::AlignTop);
     buttonColumn_ = new QVBoxLayout;
     layout->addLayout(buttonColumn_);
+    tools_ = new ToolButtons(editor, hooks_.dispatch, this);
+    layout->addWidget(tools_, 0, Qt::AlignTop);
     const std::array<Operation, 7> operations{{
         {"DuplicateLevel", "Duplicate", QStringLiteral("Duplicate the level shown"),
          QKeySequence(Qt::CTRL | Qt::Key_D), &LevelEditor::duplicateLevel},
@@ -91,10 +94,11 @@ void LevelPanel::levelsChanged(const LevelChange& change) {
 
 void LevelPanel::follow(const LevelEditor& editor) {
     strip_->showLevel(editor.currentLevel());
+    tools_->follow(editor);
 }
 
 QList<QWidget*> LevelPanel::focusOrder() const {
-    return QList<QWidget*>{buttons_} << strip_;
+    return QList<QWidget*>{buttons_} << tools_->focusOrder() << strip_;
 }
 
 }  // namespace qlb

@@ -13,10 +13,11 @@ class QVBoxLayout;
 namespace qlb {
 
 class LevelStrip;
+class ToolButtons;
 
-// The part of the window beside the level canvas: the strip of every level and the level
+// The part of the window beside the level canvas: the strip of every level, the level
 // operations, each a button, a key that works anywhere in the window and an entry in the strip's
-// context menu.
+// context menu, and the tools.
 class LevelPanel : public QWidget {
     Q_OBJECT
 
@@ -46,6 +47,7 @@ class LevelPanel : public QWidget {
     LevelEditor& editor_;
     Hooks hooks_;
     LevelStrip* strip_ = nullptr;
+    ToolButtons* tools_ = nullptr;
     QVBoxLayout* buttonColumn_ = nullptr;
     QList<QWidget*> buttons_;
 };

@@ -1,0 +1,103 @@
+#include "tool_buttons.h"
+
+#include <QGridLayout>
+#include <QShortcut>
+#include <QToolButton>
+
+namespace qlb {
+
+namespace {
+
+// "What it does (Key)", the key as the desktop writes it.
+QString withKey(const QString& doing, const QKeySequence& key) {
+    return doing + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
+           QStringLiteral(")");
+}
+
+}  // namespace
+
+ToolButtons::ToolButtons(LevelEditor& editor, std::function<void(std::function<void()>)> dispatch,
+                         QWidget* parent)
+    : QWidget(parent), editor_(editor), dispatch_(std::move(dispatch)) {
+    setObjectName(QStringLiteral("ToolButtons"));
+    grid_ = new QGridLayout(this);
+    grid_->setContentsMargins(0, 0, 0, 0);
+    grid_->setSpacing(2);
+    tools_.setExclusive(true);
+    addTool("FreehandTool", tr("Freehand"), tr("Paint cell by cell as you drag"),
+            QKeySequence(Qt::Key_B), Tool::Freehand, 0);
+    addTool("LineTool", tr("Line"), tr("Paint a line from the press to the release"),
+            QKeySequence(Qt::Key_L), Tool::Line, 1);
+    addTool("RectangleTool", tr("Rectangle"), tr("Paint the outline of a rectangle"),
+            QKeySequence(Qt::Key_R), Tool::Rectangle, 2);
+    addTool("FilledRectangleTool", tr("Filled rectangle"), tr("Paint every cell of a rectangle"),
+            QKeySequence(Qt::SHIFT | Qt::Key_R), Tool::FilledRectangle, 3);
+    addTool("FillTool", tr("Fill"), tr("Paint the region of cells like the clicked one"),
+            QKeySequence(Qt::Key_F), Tool::Fill, 4);
+    mirror_ =
+        addButton({"MirrorPainting", tr("Mirror"), tr("Paint every cell at its mirror image too"),
+                   QKeySequence(Qt::Key_M), [](LevelEditor& e) { e.toggleMirror(); }},
+                  5, 0);
+    mirror_->setCheckable(true);
+    addButton({"FlipLeftRight", tr("Flip left–right"), tr("Flip the level shown left to right"),
+               QKeySequence(Qt::Key_X), [](LevelEditor& e) { e.flipLeftRight(); }},
+              6, 0);
+    addButton({"FlipTopBottom", tr("Flip top–bottom"), tr("Flip the level shown top to bottom"),
+               QKeySequence(Qt::Key_Y), [](LevelEditor& e) { e.flipTopBottom(); }},
+              7, 0);
+    addButton({"ShiftLeft", QStringLiteral("\u2190"), tr("Shift the level shown one cell left"),
+               QKeySequence(Qt::ALT | Qt::Key_Left), [](LevelEditor& e) { e.shiftLevel(0, -1); }},
+              8, 0, 1);
+    addButton({"ShiftRight", QStringLiteral("\u2192"), tr("Shift the level shown one cell right"),
+               QKeySequence(Qt::ALT | Qt::Key_Right), [](LevelEditor& e) { e.shiftLevel(0, 1); }},
+              8, 1, 1);
+    addButton({"ShiftUp", QStringLiteral("\u2191"), tr("Shift the level shown one cell up"),
+               QKeySequence(Qt::ALT | Qt::Key_Up), [](LevelEditor& e) { e.shiftLevel(-1, 0); }},
+              9, 0, 1);
+    addButton({"ShiftDown", QStringLiteral("\u2193"), tr("Shift the level shown one cell down"),
+               QKeySequence(Qt::ALT | Qt::Key_Down), [](LevelEditor& e) { e.shiftLevel(1, 0); }},
+              9, 1, 1);
+    grid_->setRowStretch(10, 1);
+    // Escape drops a line or rectangle being dragged out, wherever the focus is.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [this] { dispatch_([this] { editor_.cancelShape(); }); });
+}
+
+QToolButton* ToolButtons::addButton(const Command& command, int row, int column, int columnSpan) {
+    auto* const button = new QToolButton(this);
+    button->setObjectName(QString::fromUtf8(command.name));
+    button->setText(command.text);
+    button->setToolTip(withKey(command.doing, command.key));
+    // The arrows say nothing to a listener: the name says what the button does.
+    button->setAccessibleName(columnSpan == 1 ? command.doing : command.text);
+    button->setAccessibleDescription(command.doing);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    const auto run = [this, action = command.run] {
+        dispatch_([this, action] { action(editor_); });
+    };
+    connect(button, &QToolButton::clicked, this, run);
+    auto* const shortcut = new QShortcut(command.key, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, run);
+    grid_->addWidget(button, row, column, 1, columnSpan);
+    buttons_.append(button);
+    return button;
+}
+
+void ToolButtons::addTool(const char* name, const QString& text, const QString& doing,
+                          QKeySequence key, Tool tool, int row) {
+    QToolButton* const button =
+        addButton({name, text, doing, key, [tool](LevelEditor& e) { e.chooseTool(tool); }}, row, 0);
+    button->setCheckable(true);
+    tools_.addButton(button, static_cast<int>(tool));
+}
+
+void ToolButtons::follow(const LevelEditor& editor) {
+    if (QAbstractButton* const inUse = tools_.button(static_cast<int>(editor.tool()))) {
+        inUse->setChecked(true);
+    }
+    mirror_->setChecked(editor.mirror());
+}
+
+}  // namespace qlb
