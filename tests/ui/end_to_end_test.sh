@@ -155,3 +155,56 @@ cmp -s "$work/copied.txt" "$work/clipboard.txt" ||
   x_session_fail "The clipboard does not hold the copied level as a level's lines"
 kill -0 "$EDITOR_PID" || x_session_fail "The editor ended"
 echo "Ctrl+D, Ctrl+Shift+PgUp, Ctrl+C and Ctrl+Shift+V duplicated, moved, copied and pasted levels"
+
+# The tools on a new level: a line, a rectangle, a fill inside it and a mirrored click, then a
+# flip and a shift, the shift undone, and a save.
+cell_x() { echo $((12 + 10 * $1)); }
+cell_y() { echo $((10 + 5 * $1)); }
+# drag_cells R0 C0 R1 C1: press on one cell, move to the other, wait for its preview, release.
+drag_cells() {
+  move_to "$(cell_x "$2")" "$(cell_y "$1")"
+  xdotool mousedown 1
+  move_to "$(cell_x "$4")" "$(cell_y "$3")"
+  wait_for_white "$(cell_x "$4")" "$(cell_y "$3")"
+  xdotool mouseup 1
+}
+click_cell() {
+  move_to "$(cell_x "$2")" "$(cell_y "$1")"
+  xdotool click 1
+}
+xdotool key ctrl+n l
+drag_cells 1 1 1 5
+xdotool key r
+drag_cells 3 1 6 4
+xdotool key f
+click_cell 4 2
+wait_for_white "$(cell_x 2)" "$(cell_y 4)"
+xdotool key b m
+click_cell 10 2
+wait_for_white "$(cell_x 28)" "$(cell_y 10)"
+xdotool key m x
+wait_for_white "$(cell_x 29)" "$(cell_y 1)"
+xdotool key alt+Down
+wait_for_white "$(cell_x 29)" "$(cell_y 2)"
+xdotool key ctrl+z
+wait_for_no_white "$(cell_x 29)" "$(cell_y 2)"
+xdotool key ctrl+s
+tool_cells=($((10 * 31 + 2)) $((10 * 31 + 28)))
+for column in $(seq 25 29); do
+  tool_cells+=($((31 + column)))
+done
+for row in $(seq 3 6); do
+  for column in $(seq 26 29); do
+    tool_cells+=($((row * 31 + column)))
+  done
+done
+{
+  printf '4\r\n'
+  level_text 0 "${stroke_cells[@]}"
+  level_text 0 "${stroke_cells[@]}"
+  level_text "${stroke_cells[@]}"
+  level_text "${tool_cells[@]}"
+} >"$work/tools.qdl"
+wait_for_file "$work/tools.qdl"
+kill -0 "$EDITOR_PID" || x_session_fail "The editor ended"
+echo "A line, a rectangle, a fill, a mirrored click, a flip and an undone shift reached levels.qdl"
