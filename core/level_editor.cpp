@@ -577,10 +577,17 @@ void LevelEditor::show(int level) {
     }
 }
 
+bool LevelEditor::refusedAtMostLevels() {
+    if (document_.count() < kMaxCountByNew) {
+        return false;
+    }
+    view_.showMessage(tooManyLevelsMessage());
+    return true;
+}
+
 void LevelEditor::Command4_Click() {
     const Running running(*this, "Command4_Click");
-    if (document_.count() >= kMaxCountByNew) {
-        view_.showMessage(tooManyLevelsMessage());
+    if (refusedAtMostLevels()) {
         return;
     }
     // A new level goes at the end, whichever level is current.
@@ -603,12 +610,19 @@ void LevelEditor::perform(Edit edit) {
 
 void LevelEditor::showChange(const LevelChange& change) {
     view_.levelsChanged(change);
+    // Cells of the level shown: only they are drawn again, and the level stays as it is.
+    if (change.extent == LevelChange::Extent::Cells && change.first == currentLevel_ &&
+        hasLevel()) {
+        for (const CellChange& cell : change.cells) {
+            drawStoredCell(cell.row, cell.column);
+        }
+        return;
+    }
     show(change.shown);
 }
 
 void LevelEditor::insertAfterShown(const Level& level) {
-    if (document_.count() >= kMaxCountByNew) {
-        view_.showMessage(tooManyLevelsMessage());
+    if (refusedAtMostLevels()) {
         return;
     }
     const int at = hasLevel() ? currentLevel_ + 1 : 0;
@@ -685,8 +699,7 @@ void LevelEditor::pasteLevel() {
 
 void LevelEditor::pasteLevelAsNew() {
     const Running running(*this, "pasteLevelAsNew");
-    if (document_.count() >= kMaxCountByNew) {
-        view_.showMessage(tooManyLevelsMessage());
+    if (refusedAtMostLevels()) {
         return;
     }
     if (const std::optional<Level> level = clipboardLevel()) {

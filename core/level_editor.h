@@ -218,6 +218,8 @@ class LevelEditor {
     void paintCells(std::vector<LevelCanvas::Cell> cells);
     void drawStoredCell(int row, int column);
     void replaceShown(const Level& level);
+    // At kMaxCountByNew levels: tells the user so, and an adding operation stops.
+    bool refusedAtMostLevels();
     // Whether a level operation on the level shown has one to work on.
     bool hasLevel() const { return document_.count() > 0; }
 

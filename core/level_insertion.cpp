@@ -7,7 +7,7 @@ namespace qlb {
 LevelInsertion::LevelInsertion(const LevelSet& levels, int at, const Level& level)
     : at_(at),
       level_(std::make_unique<const Level>(level)),
-      displaced_(std::make_unique<const Level>(levels.level(levels.count()))) {}
+      displaced_(std::make_unique<const Level>(levels.beyondLast())) {}
 
 LevelChange LevelInsertion::apply(LevelSet& levels) const {
     levels.insert(at_, *level_);
@@ -15,8 +15,7 @@ LevelChange LevelInsertion::apply(LevelSet& levels) const {
 }
 
 LevelChange LevelInsertion::revert(LevelSet& levels) const {
-    levels.remove(at_);
-    levels.setLevel(levels.count(), *displaced_);
+    levels.takeBackInsertion(at_, *displaced_);
     return LevelChange::ofLevels(at_, levels.count(), std::max(at_ - 1, 0));
 }
 

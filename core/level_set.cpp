@@ -52,6 +52,11 @@ void LevelSet::insert(int at, const Level& level) {
     ++count_;
 }
 
+void LevelSet::takeBackInsertion(int at, const Level& beyondBefore) {
+    remove(at);
+    setLevel(count_, beyondBefore);
+}
+
 Level LevelSet::remove(int at) {
     checkInUse(at, "the removed");
     Level removed = level(at);

@@ -29,6 +29,11 @@ class LevelSet {
     // Puts level in at place `at` (0 … count()), the levels from there on moving one place up
     // into the slot beyond the last, which loses what it held.
     void insert(int at, const Level& level);
+    // What the slot beyond the last level holds, which an insertion overwrites.
+    Level beyondLast() const { return level(count_); }
+    // Undoes insert(at, …) exactly: takes the level out again and gives the slot beyond the last
+    // what it held before, as beyondLast() said then.
+    void takeBackInsertion(int at, const Level& beyondBefore);
     // Takes out the level at `at`, the later levels moving one place down: the slot beyond the
     // new last keeps the old last level, as a second copy. Returns the level taken out.
     Level remove(int at);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "load_error.h"
 
@@ -186,8 +187,9 @@ class LineReader {
                         reason);
     }
 
-    [[noreturn]] void failOnNextLine(const std::string& reason) const {
-        throw LoadError(std::string(fileName_) + ", line " + std::to_string(lineNumber_ + 1) +
+    // Fails naming the line `after` lines past the last one read.
+    [[noreturn]] void failAfter(int after, const std::string& reason) const {
+        throw LoadError(std::string(fileName_) + ", line " + std::to_string(lineNumber_ + after) +
                         ": " + reason);
     }
 
@@ -385,9 +387,27 @@ void readLevels(LineReader& reader, LevelStore& store, LevelCountHandler onCount
 }
 
 // Blank lines, as a text editor may leave after the last line, and nothing else.
-bool onlyBlankLines(std::string_view rest) {
-    return std::all_of(rest.begin(), rest.end(),
-                       [](char c) { return isBlank(c) || c == '\r' || c == '\n'; });
+bool isBlankLine(std::string_view line) {
+    return std::all_of(line.begin(), line.end(), [](char c) { return isBlank(c) || c == '\r'; });
+}
+
+// How many lines into rest its first line with anything but blanks is, counting from 1, and how
+// many such lines it holds; 0 and 0 for blank lines alone, as a text editor may leave after the
+// last line.
+std::pair<int, int> linesWithText(std::string_view rest) {
+    int line = 0;
+    int first = 0;
+    int count = 0;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        ++line;
+        if (!isBlankLine(rest.substr(0, end))) {
+            first = first == 0 ? line : first;
+            ++count;
+        }
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return {first, count};
 }
 
 }  // namespace
@@ -435,8 +455,13 @@ Level parseLevel(std::string_view text, std::string_view sourceName) {
             level.set(row, column, reader.nextNumber());
         }
     }
-    if (!onlyBlankLines(reader.rest())) {
-        reader.failOnNextLine("more text follows the level's " + std::to_string(kLines) + " lines");
+    if (const auto [first, count] = linesWithText(reader.rest()); first > 0) {
+        // One line too many is most likely a level file's count line.
+        reader.failAfter(first, "more text follows the level's " + std::to_string(kLines) +
+                                    " lines" +
+                                    (count == 1 ? "; a level file's first line, the number of "
+                                                  "levels, is no part of a level"
+                                                : ""));
     }
     return level;
 }

@@ -15,6 +15,10 @@ LevelStore numberedLevels(int count) {
     return store;
 }
 
+std::string allSlots(const LevelStore& store) {
+    return formatLevels(store, LevelStore::kLevelSlots);
+}
+
 std::vector<RecordingView::Point> levelPoints(const LevelStore& store, int level) {
     RecordingView view;
     LevelCanvas::drawLevel(view, store, level);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "level_editor.h"
@@ -14,6 +15,10 @@ namespace qlb {
 
 // Levels whose top-left cell tells them apart: level L holds L + 1 there (level 2 a Strong).
 LevelStore numberedLevels(int count);
+
+// Every slot of store, in use or not, as text: so that a slot changed where it must not be
+// shows in a comparison.
+std::string allSlots(const LevelStore& store);
 
 // The points a full redraw of one level of store plots.
 std::vector<RecordingView::Point> levelPoints(const LevelStore& store, int level);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include <ostream>
 #include <string>
@@ -16,11 +18,6 @@ using namespace qlb;
 
 namespace {
 
-// Every slot, in use or not, so that a slot left different by undo shows.
-std::string allSlots(const LevelStore& store) {
-    return formatLevels(store, LevelStore::kLevelSlots);
-}
-
 class History : public EditorFixture {
   protected:
     void stroke(double x0, double y0, double x1, double y1) {
@@ -29,14 +26,43 @@ class History : public EditorFixture {
         editor.Form_MouseUp(1, 0, x1, y1);
     }
 
-    // The selector stands on level, which is drawn exactly once as the store now holds it.
-    void expectShown(int level) {
+    // The selector stands on level, which is drawn exactly once as the store now holds it: all
+    // of it, or where the level shown stays shown, the cells that differ from `before` alone.
+    void expectShown(int level, const LevelStore* before = nullptr) {
         EXPECT_EQ(editor.currentLevel(), level);
         expectSelector(level + 1, std::max<int>(editor.levelCount(), 1));
-        EXPECT_EQ(view.points,
-                  editor.levelCount() > 0 ? levelPoints(editor.store(), level) : noLevelPoints());
+        if (before != nullptr) {
+            EXPECT_EQ(sorted(view.points), sorted(changedCellPoints(*before, level)));
+        } else {
+            EXPECT_EQ(view.points, editor.levelCount() > 0 ? levelPoints(editor.store(), level)
+                                                           : noLevelPoints());
+        }
         EXPECT_EQ(view.status, "");
         view.forget();
+    }
+
+    // The bars of the cells of level that differ between before and the store now.
+    std::vector<RecordingView::Point> changedCellPoints(const LevelStore& before, int level) {
+        std::vector<RecordingView::Point> points;
+        for (int row = 0; row < LevelStore::kRows; ++row) {
+            for (int column = 0; column < LevelStore::kColumns; ++column) {
+                const CellKind now = editor.store().get(level, row, column);
+                if (now != before.get(level, row, column)) {
+                    const LevelCanvas::BarStart bar = LevelCanvas::cellBar(row, column);
+                    const auto colour = LevelCanvas::kindColour(view, now);
+                    const auto more = barPoints(bar.x0, bar.y, *colour);
+                    points.insert(points.end(), more.begin(), more.end());
+                }
+            }
+        }
+        return points;
+    }
+
+    static std::vector<RecordingView::Point> sorted(std::vector<RecordingView::Point> points) {
+        std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) {
+            return std::tie(a.y, a.x) < std::tie(b.y, b.x);
+        });
+        return points;
     }
 };
 
@@ -110,18 +136,24 @@ TEST_P(UndoRedo, GiveBackTheStateBeforeAndAfterAndShowTheLevel) {
     }
     view.forget();
 
+    // Cells changed on the level shown are drawn again alone; anything else shows its level.
+    const bool cellsEdit = (c.edit == Edit::Stroke || c.edit == Edit::Paste) && c.count > 0;
+    const bool cellsOnShown = cellsEdit && c.selectedBetween < 0;
+    const LevelStore afterStore = editor.store();
     ASSERT_TRUE(editor.canUndo());
     editor.undo();
     EXPECT_EQ(allSlots(editor.store()), before);
     EXPECT_EQ(editor.levelCount(), c.count);
-    expectShown(c.undoShows);
+    expectShown(c.undoShows, cellsOnShown ? &afterStore : nullptr);
     EXPECT_FALSE(editor.canUndo());
 
+    const LevelStore beforeStore = editor.store();
     ASSERT_TRUE(editor.canRedo());
     editor.redo();
     EXPECT_EQ(allSlots(editor.store()), after);
     EXPECT_EQ(editor.levelCount(), countAfter);
-    expectShown(c.redoShows);
+    // Undo showed the edit's level, so redo finds it shown.
+    expectShown(c.redoShows, cellsEdit ? &beforeStore : nullptr);
     EXPECT_FALSE(editor.canRedo());
 }
 
@@ -261,10 +293,11 @@ TEST_F(History, UndoDuringAStrokeEndsItAndTakesItBack) {
     editor.Form_MouseMove(1, 0, 200, 12);
     EXPECT_TRUE(editor.canUndo());
     view.forget();
+    const LevelStore during = editor.store();
     editor.undo();
     EXPECT_FALSE(editor.penDown());
     EXPECT_EQ(allSlots(editor.store()), before);
-    expectShown(1);
+    expectShown(1, &during);
     editor.Form_MouseMove(1, 0, 200, 100);
     EXPECT_TRUE(view.points.empty());
     editor.redo();

@@ -24,11 +24,6 @@ namespace {
 using Cell = LevelCanvas::Cell;
 using Cells = std::set<std::pair<int, int>>;
 
-// Every slot, in use or not.
-std::string allSlots(const LevelStore& store) {
-    return formatLevels(store, LevelStore::kLevelSlots);
-}
-
 Cells asSet(const std::vector<Cell>& cells) {
     Cells set;
     for (const Cell cell : cells) {

@@ -14,11 +14,6 @@ using namespace qlb;
 
 namespace {
 
-// Every slot, in use or not, so that a slot changed where it must not be shows.
-std::string allSlots(const LevelStore& store) {
-    return formatLevels(store, LevelStore::kLevelSlots);
-}
-
 // The levels in use by their top-left cell, which numberedLevels makes level L + 1.
 std::vector<int> order(const LevelEditor& editor) {
     std::vector<int> marks;
@@ -212,12 +207,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"TooShort", lines(1239, "1\r\n"),
                 "Could not paste a level. The clipboard's text ends before line 1240: a level "
                 "is 1240 lines of one number each"},
-        BadText{"TooLong", lines(1241, "1\r\n"),
-                "Could not paste a level. The clipboard's text, line 1241: more text follows "
+        BadText{"TextAfterBlankLines", lines(1240, "1\r\n") + "\r\n \r\nfoo\r\n2\r\n",
+                "Could not paste a level. The clipboard's text, line 1243: more text follows "
                 "the level's 1240 lines"},
         BadText{"AWholeLevelFile", "1\r\n" + lines(1240, "1\r\n"),
                 "Could not paste a level. The clipboard's text, line 1241: more text follows "
-                "the level's 1240 lines"}),
+                "the level's 1240 lines; a level file's first line, the number of levels, is no "
+                "part of a level"}),
     [](const testing::TestParamInfo<BadText>& info) { return info.param.name; });
 
 TEST_F(LevelOperations, EveryEditTellsTheViewWhatChanged) {

@@ -259,7 +259,7 @@ void Form1::createPanel() {
 
 void Form1::describeLevel() {
     descriptions_->update(editor_, keyboard_.cursor());
-    panel_->follow(editor_);
+    panel_->follow();
     surface_->showMirrorAxis(editor_.mirror());
 }
 

@@ -92,9 +92,9 @@ void LevelPanel::levelsChanged(const LevelChange& change) {
     strip_->levelsChanged(change);
 }
 
-void LevelPanel::follow(const LevelEditor& editor) {
-    strip_->showLevel(editor.currentLevel());
-    tools_->follow(editor);
+void LevelPanel::follow() {
+    strip_->showLevel(editor_.currentLevel());
+    tools_->follow(editor_);
 }
 
 QList<QWidget*> LevelPanel::focusOrder() const {

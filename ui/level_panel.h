@@ -33,7 +33,7 @@ class LevelPanel : public QWidget {
 
     void levelsChanged(const LevelChange& change);
     // Once a handler has run: marks the level shown.
-    void follow(const LevelEditor& editor);
+    void follow();
     // The panel's controls in the order the Tab key visits them.
     QList<QWidget*> focusOrder() const;
 

@@ -31,6 +31,7 @@ LevelStrip::LevelStrip(const LevelSet& levels, Colour background, QWidget* paren
     const LevelThumbnail& last = *thumbnails_.back();
     setFixedSize(last.geometry().right() + 1 + kGap, last.geometry().bottom() + 1 + kGap);
     levelsChanged(LevelChange::ofLevels(0, LevelSet::kMaxCount - 1, 0));
+    refresh();
 }
 
 void LevelStrip::levelsChanged(const LevelChange& change) {
@@ -86,6 +87,12 @@ void LevelStrip::followCount() {
 
 void LevelStrip::showLevel(int level) {
     shown_ = levels_.count() > 0 ? level : -1;
+    const QString shown =
+        shown_ < 0 ? QStringLiteral("No levels")
+                   : QStringLiteral("Level %1 of %2 shown").arg(shown_ + 1).arg(levels_.count());
+    if (shown != accessibleDescription()) {
+        setAccessibleDescription(shown);
+    }
     for (LevelThumbnail* thumbnail : thumbnails_) {
         thumbnail->setShown(thumbnail->index() == shown_);
     }
@@ -207,7 +214,7 @@ void LevelStrip::keyPressEvent(QKeyEvent* event) {
             choose(shown_ + 1);
             break;
         case Qt::Key_Up:
-            choose(shown_ - kColumns);
+            choose(std::max(shown_ - kColumns, 0));
             break;
         case Qt::Key_Down:
             choose(std::min(shown_ + kColumns, last));
@@ -223,6 +230,8 @@ void LevelStrip::keyPressEvent(QKeyEvent* event) {
             return;
     }
     event->accept();
+    // Showing a level puts the focus on Solid; the strip keeps it while its keys choose.
+    setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace qlb

@@ -32,6 +32,7 @@ class LevelThumbnail : public QWidget {
     void setShown(bool shown);
     bool isShown() const { return shown_; }
     void setDropTarget(bool target);
+    bool isDropTarget() const { return dropTarget_; }
     // The tooltip and accessible name, set only when they change.
     void describe(const QString& text);
 

@@ -100,7 +100,7 @@ class RecordingView : public EditorView {
     };
     std::vector<Change> changes;
     std::optional<std::string> clipboard;  // the system clipboard's text
-    int pointsOutsideFrame = 0;  // kept across forget()
+    int pointsOutsideFrame = 0;            // kept across forget()
 
   private:
     void record(std::string what);

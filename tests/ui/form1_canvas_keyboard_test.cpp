@@ -136,25 +136,28 @@ class Form1CanvasKeyboardTest : public QObject {
     }
 
     // The level change moves the focus to "Solid", and the canvas losing it ends the stroke:
-    // after the handler that changed the level, never inside it.
+    // after the handler that changed the level, never inside it. Undo ends the stroke itself,
+    // and redraws the cells it took back on the level shown, which keeps the keyboard.
     void aLevelChangeOrUndoDuringAKeyboardStrokeEndsItOnceTheChangeIsDone_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("level");
         QTest::addColumn<bool>("painted");
-        QTest::newRow("Ctrl+PgDown") << int(Qt::Key_PageDown) << 1 << true;
-        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << 0 << false;
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Ctrl+PgDown") << int(Qt::Key_PageDown) << 1 << true << "Command1";
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << 0 << false << "Surface";
     }
     void aLevelChangeOrUndoDuringAKeyboardStrokeEndsItOnceTheChangeIsDone() {
         QFETCH(int, key);
         QFETCH(int, level);
         QFETCH(bool, painted);
+        QFETCH(QString, focus);
         const ModalBoxWatcher boxes(&open_->form);
         QTest::keyPress(window(), Qt::Key_Shift);
         withShiftHeld(Qt::Key_Right);
         // Shift stays down: Ctrl comes and goes around the key.
         QTest::keyClick(window(), Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(open_->form.editor().currentLevel(), level);
-        QCOMPARE(QApplication::focusWidget(), open_->driver.control("Command1"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         QVERIFY(!open_->form.editor().penDown());
         QVERIFY(open_->form.isVisible());
         QCOMPARE(boxes.boxes().size(), std::size_t{0});

@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "colour_conversion.h"
 #include "form1.h"
 #include "form_driver.h"
 #include "level_folder.h"
@@ -59,7 +60,7 @@ class Form1LevelPanelTest : public QObject {
     }
 
     static constexpr QRgb kSolidPixel = 0xffffffff;
-    static QRgb emptyPixel() { return qRgb(0x76, 0x80, 0x8C); }
+    static QRgb emptyPixel() { return toQColor(WindowColours::kButtonFace).rgb(); }
 
   private slots:
     void init() { start(3); }
@@ -118,6 +119,24 @@ class Form1LevelPanelTest : public QObject {
         QCOMPARE(pictureCell(0, 0, 5), emptyPixel());
         QTRY_COMPARE(thumbnail(0).toolTip(),
                      QStringLiteral("Level 1: 1 Solid, 0 Explosive, 0 Strong"));
+    }
+
+    void withTheFocusTheStripsKeysChooseLevelAfterLevelAndSayWhichIsShown() {
+        start(9);
+        QCOMPARE(strip().accessibleName(), QStringLiteral("Levels"));
+        QCOMPARE(open_->driver.control("LevelPanel")->accessibleName(),
+                 QStringLiteral("Level set"));
+        strip().setFocus();
+        for (const auto& [key, level] :
+             {std::pair{Qt::Key_Right, 1}, std::pair{Qt::Key_Right, 2}, std::pair{Qt::Key_Down, 8},
+              std::pair{Qt::Key_Up, 1}, std::pair{Qt::Key_Up, 0}, std::pair{Qt::Key_End, 8},
+              std::pair{Qt::Key_Home, 0}, std::pair{Qt::Key_Left, 0}}) {
+            QTest::keyClick(open_->form.windowHandle(), key);
+            QCOMPARE(editor().currentLevel(), level);
+            QCOMPARE(QApplication::focusWidget(), &strip());
+            QCOMPARE(strip().accessibleDescription(),
+                     QStringLiteral("Level %1 of 9 shown").arg(level + 1));
+        }
     }
 
     void keysDuplicateMoveCopyAndPasteLevelsAndUndoTakesEachBack() {
@@ -188,7 +207,8 @@ class Form1LevelPanelTest : public QObject {
         for (int step = 1; step <= 4; ++step) {
             open_->driver.move(centreOf(0) + (centreOf(2) - centreOf(0)) * step / 4);
         }
-        QVERIFY(!thumbnail(0).isShown() || editor().currentLevel() == 0);
+        // The picture it would land on is marked while the drag goes on.
+        QVERIFY(thumbnail(2).isDropTarget());
         open_->driver.release(centreOf(2));
         QCOMPARE(order(), (QList<int>{1, 2, 0}));
         QCOMPARE(editor().currentLevel(), 2);
