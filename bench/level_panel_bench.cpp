@@ -23,16 +23,24 @@ Widget& partOf(Form1& window, const char* name) {
     return *found;
 }
 
-// The same stroke as the window's own item, corner to corner over 70 cells with the repaint,
-// with the strip shown, following every cell, or with the level panel hidden.
-void strokeDiagonal(benchmark::State& state, bool stripShown) {
+enum class Strip { Shown, ShownAndRefreshed, Hidden };
+
+// The same stroke as the window's own item, corner to corner over 70 cells with the repaint:
+// with the strip shown, which follows the painted cells at most 25 times a second by its timer,
+// as the program runs; shown and brought up to date and repainted after every stroke, its
+// worst case; or with the level panel hidden, where the strip does nothing.
+void strokeDiagonal(benchmark::State& state, Strip shown) {
     LoadedWindow loaded;
     Form1& window = loaded.window();
-    partOf<QWidget>(window, "LevelPanel").setVisible(stripShown);
+    partOf<QWidget>(window, "LevelPanel").setVisible(shown != Strip::Hidden);
+    auto& strip = partOf<LevelStrip>(window, "LevelStrip");
     QWidget& surface = surfaceOf(window);
     bool solid = false;
     for (auto _ : state) {
         stroke(surface, {{10, 10}, {317, 207}});
+        if (shown == Strip::ShownAndRefreshed) {
+            strip.refresh();
+        }
         QCoreApplication::processEvents();
         state.PauseTiming();
         solid = !solid;
@@ -85,11 +93,15 @@ void levelOperation(benchmark::State& state, const char* button) {
     }
 }
 
-BENCHMARK_CAPTURE(strokeDiagonal, shown, true)
+BENCHMARK_CAPTURE(strokeDiagonal, shown, Strip::Shown)
     ->Name("panel/stroke-strip")
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(strokeDiagonal, hidden, false)
+BENCHMARK_CAPTURE(strokeDiagonal, refreshed, Strip::ShownAndRefreshed)
+    ->Name("panel/stroke-strip-refreshed")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(strokeDiagonal, hidden, Strip::Hidden)
     ->Name("panel/stroke-no-strip")
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();

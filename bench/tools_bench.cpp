@@ -31,7 +31,8 @@ void fillEmptyLevel(benchmark::State& state) {
     Form1& window = loaded.window();
     LevelEditor& editor = window.editor();
     editor.Command7_Click();
-    editor.insertLevel();  // empty, and shown
+    editor.Command7_Click();  // 19 levels: room for one more
+    editor.insertLevel();     // empty, and shown
     editor.chooseTool(Tool::Fill);
     QCoreApplication::processEvents();
     QWidget& surface = surfaceOf(window);

@@ -35,6 +35,10 @@ LevelStrip::LevelStrip(const LevelSet& levels, Colour background, QWidget* paren
 }
 
 void LevelStrip::levelsChanged(const LevelChange& change) {
+    if (!isVisible()) {
+        unseenChange_ = true;  // drawn whole once shown
+        return;
+    }
     if (change.extent == LevelChange::Extent::Cells) {
         drawCells(change);
         return;
@@ -127,6 +131,15 @@ std::optional<int> LevelStrip::levelAt(QPoint pos) const {
         }
     }
     return std::nullopt;
+}
+
+void LevelStrip::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (unseenChange_) {
+        unseenChange_ = false;
+        levelsChanged(LevelChange::ofLevels(0, LevelSet::kMaxCount - 1, 0));
+        refresh();
+    }
 }
 
 bool LevelStrip::event(QEvent* event) {

@@ -50,6 +50,7 @@ class LevelStrip : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -76,6 +77,8 @@ class LevelStrip : public QWidget {
     // own painting (bench/README.md).
     std::array<QRect, LevelSet::kMaxCount> repaint_{};
     QTimer refresh_;
+    // Changes come while the strip is hidden, as before the window is first shown.
+    bool unseenChange_ = false;
     int shown_ = -1;
     // Where the mouse went down on a picture, and whether it has moved far enough to drag it.
     std::optional<int> pressed_;
