@@ -41,6 +41,7 @@ LevelPanel::LevelPanel(LevelEditor& editor, Hooks hooks, QWidget* parent)
     layout->setContentsMargins(0, kMargin, kMargin, kMargin);
     layout->addWidget(strip_, 0, Qt::AlignTop);
     buttonColumn_ = new QVBoxLayout;
+    buttonColumn_->setSpacing(2);  // as the tool buttons beside them
     layout->addLayout(buttonColumn_);
     tools_ = new ToolButtons(editor, hooks_.dispatch, this);
     layout->addWidget(tools_, 0, Qt::AlignTop);
