@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "cell_path.h"
 #include "failure_reason.h"
 #include "fill_region.h"
+#include "freehand_tool.h"
 #include "level_canvas.h"
 #include "level_file.h"
 #include "level_text.h"
@@ -174,8 +174,7 @@ void LevelEditor::keyboardPenUp() {
 void LevelEditor::penDownAt(double X, double Y) {
     recordStroke();
     penDown_ = true;
-    pointerX_ = X;
-    pointerY_ = Y;
+    freehand_.pressAt(X, Y);
     drawthingy(X, Y);
 }
 
@@ -191,9 +190,7 @@ void LevelEditor::Form_MouseMove(std::int16_t, std::int16_t, double X, double Y)
         return;
     }
     if (penDown_) {
-        paintBetween(pointerX_, pointerY_, X, Y);
-        pointerX_ = X;
-        pointerY_ = Y;
+        paintBetween(freehand_.moveTo(X, Y));
     }
     drawthingy(X, Y);
 }
@@ -367,24 +364,8 @@ void LevelEditor::drawthingy(double X, double Y) {
     paintCell(LevelCanvas::pointerCell(X, Y), LevelCanvas::kindColour(view_, brushKind_));
 }
 
-// Only the cells between the two positions' own cells: the press or move that brought the
-// pointer to the start painted its cell, and drawthingy paints the end's. A move that ends in
-// the same cell area as it starts or in a neighbouring one, diagonal neighbours included, paints
-// nothing between, even where it cuts the corner of a third cell, so that a stroke of small
-// moves paints one cell a move as it always has.
-void LevelEditor::paintBetween(double fromX, double fromY, double toX, double toY) {
-    if (document_.count() <= 0 || LevelCanvas::withinOneCell(fromX, fromY, toX, toY)) {
-        return;
-    }
-    const CellPath path(fromX, fromY, toX, toY);
-    std::span<const LevelCanvas::Cell> cells = path.cells();
-    if (!cells.empty() && LevelCanvas::kPaintingBounds.containsStrictly(fromX, fromY)) {
-        cells = cells.subspan(1);
-    }
-    if (!cells.empty() && LevelCanvas::kPaintingBounds.containsStrictly(toX, toY)) {
-        cells = cells.first(cells.size() - 1);
-    }
-    if (cells.empty()) {
+void LevelEditor::paintBetween(const std::vector<LevelCanvas::Cell>& cells) {
+    if (document_.count() <= 0 || cells.empty()) {
         return;
     }
     const auto colour = LevelCanvas::kindColour(view_, brushKind_);

@@ -9,6 +9,7 @@
 
 #include "edit.h"
 #include "editor_view.h"
+#include "freehand_tool.h"
 #include "level_canvas.h"
 #include "level_document.h"
 #include "level_file.h"
@@ -61,7 +62,7 @@ class LevelEditor {
 
     // Button and Shift are which mouse buttons and modifier keys; painting ignores them. While
     // the pen is down, a move paints every cell on the straight way from the last position to
-    // the new one (see paintBetween), then the new position's cell.
+    // the new one (see FreehandTool), then the new position's cell.
     void Form_MouseDown(std::int16_t Button, std::int16_t Shift, double X, double Y);
     void Form_MouseMove(std::int16_t Button, std::int16_t Shift, double X, double Y);
     void Form_MouseUp(std::int16_t Button, std::int16_t Shift, double X, double Y);
@@ -162,7 +163,8 @@ class LevelEditor {
 
     void penDownAt(double X, double Y);
     void drawthingy(double X, double Y);
-    void paintBetween(double fromX, double fromY, double toX, double toY);
+    // Paints the cells a freehand move passed between its ends.
+    void paintBetween(const std::vector<LevelCanvas::Cell>& cells);
     // Paints the cell, and its mirror image with mirror painting on.
     void paintCell(LevelCanvas::Cell cell, const std::optional<Colour>& colour);
     void paintOneCell(LevelCanvas::Cell cell, const std::optional<Colour>& colour);
@@ -230,9 +232,7 @@ class LevelEditor {
     bool penDown_ = false;
     bool penByKeyboard_ = false;
     const char* running_ = nullptr;  // the handler that runs now
-    // Where the pointer was at the last press or move, for the next move to paint from.
-    double pointerX_ = 0;
-    double pointerY_ = 0;
+    FreehandTool freehand_;
     StrokeRecord stroke_;
     bool shownModified_ = false;  // as the view was last told
     std::optional<std::filesystem::path> recoveryFolder_;
