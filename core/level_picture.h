@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "colour.h"
+#include "kind_colours.h"
 #include "level_store.h"
 #include "pixel_image.h"
 
@@ -28,8 +29,7 @@ class LevelPicture {
     void checkRoom(const PixelImage& image) const;
     // A value that is no kind takes Empty's pixel.
     std::uint32_t pixelOf(CellKind kind) const {
-        return kind >= kEmpty && kind <= kStrong ? pixels_[static_cast<std::size_t>(kind)]
-                                                 : pixels_[0];
+        return KindColours::has(kind) ? pixels_[static_cast<std::size_t>(kind)] : pixels_[0];
     }
 
     // Packed once: a stroke draws its cells one at a time.

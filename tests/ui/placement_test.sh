@@ -51,3 +51,9 @@ left, top, width, height $(frame || echo unknown)"
 sleep 0.5
 centred || x_session_fail "The frame moved away from the centre: $(frame)"
 echo "The framed window is centred: left, top, width, height $(frame)"
+# The whole framed window, title bar included, fits the 1366 x 768 screen.
+read -r _ _ width height < <(frame)
+if [ "$width" -gt 1366 ] || [ "$height" -gt 768 ]; then
+  x_session_fail "The framed window is ${width}x$height, larger than a 1366x768 screen"
+fi
+echo "The framed window fits a 1366x768 screen"
