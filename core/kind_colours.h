@@ -21,7 +21,7 @@ class KindColours {
         : colours_{background, kSolidColour, kExplosiveColour, kStrongColour} {}
 
     // Whether the kind is one of the four, which alone have a colour.
-    bool has(CellKind kind) const { return kind >= kEmpty && kind <= kStrong; }
+    static constexpr bool has(CellKind kind) { return kind >= kEmpty && kind <= kStrong; }
     Colour operator[](CellKind kind) const { return colours_[static_cast<std::size_t>(kind)]; }
 
   private:
