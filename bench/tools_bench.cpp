@@ -58,11 +58,15 @@ void transform(benchmark::State& state, void (*run)(LevelEditor&)) {
 }
 
 // One pointer move while a line or rectangle is dragged out from corner to corner, which
-// redraws the preview where it changed, with the repaint.
-void previewMove(benchmark::State& state, Tool tool) {
+// redraws the preview where it changed, with the repaint; with mirror painting on, the shape and
+// its image.
+void previewMove(benchmark::State& state, Tool tool, bool mirror) {
     LoadedWindow loaded;
     Form1& window = loaded.window();
     window.editor().chooseTool(tool);
+    if (mirror) {
+        window.editor().toggleMirror();
+    }
     QWidget& surface = surfaceOf(window);
     stroke(surface, {at(0, 0)});  // released: a press alone would leave the drag going
     QMouseEvent press(QEvent::MouseButtonPress, at(0, 0), surface.mapToGlobal(at(0, 0)),
@@ -88,12 +92,20 @@ BENCHMARK_CAPTURE(transform, shift, [](LevelEditor& e) { e.shiftLevel(0, 1); })
     ->Name("tools/shift")
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(previewMove, line, Tool::Line)
+BENCHMARK_CAPTURE(previewMove, line, Tool::Line, false)
     ->Name("tools/previewLine")
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(previewMove, rectangle, Tool::Rectangle)
+BENCHMARK_CAPTURE(previewMove, rectangle, Tool::Rectangle, false)
     ->Name("tools/previewRectangle")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(previewMove, filled, Tool::FilledRectangle, false)
+    ->Name("tools/previewFilledRectangle")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(previewMove, mirroredFilled, Tool::FilledRectangle, true)
+    ->Name("tools/previewFilledRectangleMirrored")
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 

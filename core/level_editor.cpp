@@ -1,6 +1,7 @@
 #include "level_editor.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -107,6 +108,9 @@ void LevelEditor::chooseBrush(CellKind kind) {
     brushKind_ = kind;
     view_.setBrushCaption(kindName(kind));
     view_.setBrushColour(*LevelCanvas::kindColour(view_, kind));
+    if (shapeActive()) {
+        showPreview(PreviewDraw::All);  // in the new brush's colour
+    }
 }
 
 void LevelEditor::Command1_Click() {
@@ -153,7 +157,7 @@ void LevelEditor::pressTool(LevelCanvas::Cell cell) {
         return;
     }
     shape_.start(tool_, cell);
-    showPreview();
+    showPreview(PreviewDraw::Changed);
 }
 
 void LevelEditor::keyboardPenDown(double X, double Y) {
@@ -185,7 +189,7 @@ void LevelEditor::Form_MouseMove(std::int16_t, std::int16_t, double X, double Y)
         const std::optional<LevelCanvas::Cell> cell = cellInside(X, Y);
         if (penDown_ && shapeActive() && cell) {
             shape_.moveTo(*cell);
-            showPreview();
+            showPreview(PreviewDraw::Changed);
         }
         return;
     }
@@ -218,6 +222,12 @@ void LevelEditor::Form_MouseUp(std::int16_t, std::int16_t, double X, double Y) {
 void LevelEditor::chooseTool(Tool tool) {
     const Running running(*this, "chooseTool");
     dropShape();
+    // A press belongs to the tool it was made with: the rest of its drag paints nothing.
+    if (penDown_ && !penByKeyboard_) {
+        penDown_ = false;
+        recordStroke();
+        noticeChange();
+    }
     tool_ = tool;
 }
 
@@ -225,7 +235,7 @@ void LevelEditor::toggleMirror() {
     const Running running(*this, "toggleMirror");
     mirror_ = !mirror_;
     if (shapeActive()) {
-        showPreview();
+        showPreview(PreviewDraw::Changed);
     }
 }
 
@@ -260,7 +270,7 @@ void LevelEditor::keyboardShapeTo(LevelCanvas::Cell cell) {
     const Running running(*this, "keyboardShapeTo");
     if (shapeActive() && !penDown_) {
         shape_.moveTo(cell);
-        showPreview();
+        showPreview(PreviewDraw::Changed);
     }
 }
 
@@ -279,23 +289,38 @@ void LevelEditor::erasePreview() {
     preview_.clear();
 }
 
-void LevelEditor::showPreview() {
+namespace {
+
+// A cell's place in a table of the used area's cells.
+std::size_t cellIndex(LevelCanvas::Cell cell) {
+    return static_cast<std::size_t>(cell.row * LevelStore::kColumns + cell.column);
+}
+
+}  // namespace
+
+void LevelEditor::showPreview(PreviewDraw draw) {
     std::vector<LevelCanvas::Cell> cells = shape_.cells();
     if (mirror_) {
         cells = withMirrorImages(cells);
     }
-    const auto covered = [&cells](LevelCanvas::Cell cell) {
-        return std::find(cells.begin(), cells.end(), cell) != cells.end();
-    };
+    // Marks, not searches: a filled rectangle across the canvas covers every cell.
+    std::array<bool, LevelStore::kRows * LevelStore::kColumns> covered{};
+    std::array<bool, LevelStore::kRows * LevelStore::kColumns> shown{};
+    for (const LevelCanvas::Cell cell : cells) {
+        covered[cellIndex(cell)] = true;
+    }
     for (const LevelCanvas::Cell cell : preview_) {
-        if (!covered(cell)) {
+        shown[cellIndex(cell)] = draw == PreviewDraw::Changed;
+        if (!covered[cellIndex(cell)]) {
             drawStoredCell(cell.row, cell.column);
         }
     }
     const std::optional<Colour> colour = LevelCanvas::kindColour(view_, brushKind_);
     for (const LevelCanvas::Cell cell : cells) {
-        const LevelCanvas::BarStart bar = LevelCanvas::cellBar(cell.row, cell.column);
-        LevelCanvas::drawCellBar(view_, bar.x0, bar.y, *colour);
+        if (!shown[cellIndex(cell)]) {
+            const LevelCanvas::BarStart bar = LevelCanvas::cellBar(cell.row, cell.column);
+            LevelCanvas::drawCellBar(view_, bar.x0, bar.y, *colour);
+        }
     }
     preview_ = std::move(cells);
 }
@@ -315,16 +340,31 @@ void LevelEditor::paintCells(std::vector<LevelCanvas::Cell> cells) {
     }
     const LevelChange change = document_.perform(
         CellsEdit::painting(document_.levels(), currentLevel_, cells, brushKind_));
-    // What the preview showed and the level now holds: only those cells are drawn again.
-    erasePreview();
+    // The preview shows the brush's colour, which the painted cells now hold: the rest of it,
+    // and painted cells it did not show, as a fill's, are drawn as the level holds them.
+    std::array<bool, LevelStore::kRows * LevelStore::kColumns> painted{};
+    std::array<bool, LevelStore::kRows * LevelStore::kColumns> previewed{};
     for (const LevelCanvas::Cell cell : cells) {
-        drawStoredCell(cell.row, cell.column);
+        painted[cellIndex(cell)] = true;
     }
+    for (const LevelCanvas::Cell cell : preview_) {
+        previewed[cellIndex(cell)] = true;
+        if (!painted[cellIndex(cell)]) {
+            drawStoredCell(cell.row, cell.column);
+        }
+    }
+    for (const LevelCanvas::Cell cell : cells) {
+        if (!previewed[cellIndex(cell)]) {
+            drawStoredCell(cell.row, cell.column);
+        }
+    }
+    preview_.clear();
     view_.levelsChanged(change);
     noticeChange();
 }
 
 void LevelEditor::replaceShown(const Level& level) {
+    dropShape();
     recordStroke();
     const LevelChange change =
         document_.perform(CellsEdit::replacing(document_.levels(), currentLevel_, level));
@@ -534,6 +574,9 @@ void LevelEditor::recordStroke() {
 
 void LevelEditor::VScroll1_Change() {
     const Running running(*this, "VScroll1_Change", Nesting::InsideAnother);
+    // A shape marked out belongs to the level it was drawn on; the redraw below wipes its preview.
+    shape_.finish();
+    preview_.clear();
     currentLevel_ = static_cast<std::int16_t>(view_.selectorValue() - 1);
     view_.setStatus("Loading...");
     if (document_.count() > 0) {

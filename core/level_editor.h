@@ -25,9 +25,9 @@ namespace qlb {
 // through its EditorView. While no level is in use (levelCount() == 0) the selector stands at
 // 1 of 1, painting and Delete do nothing, and New makes the first level.
 //
-// Every stroke (press to release), New, Delete and level operation is an edit that undo() takes
-// back and redo() does again, showing the level it changes. A stroke that goes on after the level
-// shown changed counts as one edit on each level.
+// Every stroke (press to release), line, rectangle, fill, flip, shift, New, Delete and level
+// operation is an edit that undo() takes back and redo() does again, showing the level it
+// changes. A stroke that goes on after the level shown changed counts as one edit on each level.
 class LevelEditor {
   public:
     // New adds levels until the count reaches this, then refuses with tooManyLevelsMessage().
@@ -60,9 +60,10 @@ class LevelEditor {
     void Command6_Click();  // "Strong"
     void Command3_Click();  // "Empty"
 
-    // Button and Shift are which mouse buttons and modifier keys; painting ignores them. While
-    // the pen is down, a move paints every cell on the straight way from the last position to
-    // the new one (see FreehandTool), then the new position's cell.
+    // Button and Shift are which mouse buttons and modifier keys; painting ignores them. With
+    // Freehand, while the pen is down, a move paints every cell on the straight way from the
+    // last position to the new one (see FreehandTool), then the new position's cell; with the
+    // other tools, see tool().
     void Form_MouseDown(std::int16_t Button, std::int16_t Shift, double X, double Y);
     void Form_MouseMove(std::int16_t Button, std::int16_t Shift, double X, double Y);
     void Form_MouseUp(std::int16_t Button, std::int16_t Shift, double X, double Y);
@@ -211,8 +212,9 @@ class LevelEditor {
     static std::optional<LevelCanvas::Cell> cellInside(double X, double Y);
     void pressTool(LevelCanvas::Cell cell);
     // Draws the shape being dragged out as it would be painted, and what it no longer covers
-    // as the level holds it.
-    void showPreview();
+    // as the level holds it: only the cells that changed, or all of the shape's again.
+    enum class PreviewDraw { Changed, All };
+    void showPreview(PreviewDraw draw);
     void erasePreview();
     // Ends a shape being dragged out or marked out, painting nothing.
     void dropShape();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -74,14 +75,28 @@ class Tools : public EditorFixture {
         release(to);
     }
     Cells strong() const { return cellsHolding(editor.store(), 1, kStrong); }
-    // Undo takes the edit back whole, and redo does it again.
+    // Undo takes the edit back whole, showing the level it changed, and redo does it again.
     void expectOneEdit(const std::string& before) {
         const std::string after = allSlots(editor.store());
+        const int level = editor.currentLevel();
         ASSERT_EQ(editor.history().undoCount(), 1u);
+        view.userMovesSelector(static_cast<std::int16_t>(level == 0 ? 2 : 1));
         editor.undo();
         EXPECT_EQ(allSlots(editor.store()), before);
+        EXPECT_EQ(editor.currentLevel(), level);
         editor.redo();
         EXPECT_EQ(allSlots(editor.store()), after);
+    }
+    // Each bar the view was asked to draw since the last forget(), by its cell, in its colour.
+    std::map<std::pair<int, int>, Colour> drawnBars() const {
+        std::map<std::pair<int, int>, Colour> bars;
+        for (const RecordingView::Point& point : view.points) {
+            const int x = static_cast<int>(point.x) - 10;
+            if (x % 10 == 0) {
+                bars[{(static_cast<int>(point.y) - 10) / 5, x / 10}] = point.colour;
+            }
+        }
+        return bars;
     }
 };
 
@@ -126,6 +141,80 @@ INSTANTIATE_TEST_SUITE_P(
                     ShapeCase{"Rectangle", Tool::Rectangle, &rectangleOutline},
                     ShapeCase{"FilledRectangle", Tool::FilledRectangle, &filledRectangle}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
+
+TEST_F(Tools, ThePreviewRedrawsOnlyWhatAMoveChangedInTheBrushsColourOrAsStored) {
+    for (const bool mirror : {false, true}) {
+        if (mirror) {
+            editor.toggleMirror();
+        }
+        editor.chooseTool(Tool::Line);
+        press({2, 3});
+        moveTo({20, 5});
+        view.forget();
+        moveTo({6, 10});
+        const auto shape = [mirror](Cell from, Cell to) {
+            const Cells cells = asSet(lineCells(from, to));
+            return mirror ? mirrored(cells) : cells;
+        };
+        const Cells before = shape({2, 3}, {20, 5});
+        const Cells after = shape({2, 3}, {6, 10});
+        std::map<std::pair<int, int>, Colour> expected;
+        for (const auto& cell : before) {
+            if (!after.count(cell)) {
+                expected[cell] = RecordingView::kBackground;
+            }
+        }
+        for (const auto& cell : after) {
+            if (!before.count(cell)) {
+                expected[cell] = Colour{0, 255, 255};
+            }
+        }
+        EXPECT_EQ(drawnBars(), expected) << (mirror ? "mirrored" : "plain");
+        // A new brush shows in the whole preview at once.
+        view.forget();
+        editor.Command5_Click();
+        EXPECT_EQ(drawnBars().size(), after.size());
+        editor.Command6_Click();
+        editor.cancelShape();
+        release({6, 10});
+        EXPECT_TRUE(strong().empty());
+    }
+}
+
+TEST_F(Tools, AShapeBelongsToItsLevelAndItsToolAndGoesWhenEitherChanges) {
+    // A freehand stroke elsewhere, undone: choosing Freehand mid-drag must not go on from it.
+    drag({39, 30}, {39, 30});
+    editor.undo();
+    editor.chooseTool(Tool::Line);
+    press({0, 0});
+    editor.chooseTool(Tool::Freehand);
+    moveTo({0, 1});
+    release({0, 1});
+    EXPECT_TRUE(strong().empty());
+
+    editor.chooseTool(Tool::Rectangle);
+    press({2, 2});
+    moveTo({5, 5});
+    view.userMovesSelector(1);
+    release({5, 5});
+    EXPECT_TRUE(cellsHolding(editor.store(), 0, kStrong).empty());
+    EXPECT_TRUE(cellsHolding(editor.store(), 1, kStrong).empty());
+
+    CanvasKeyboard keyboard(editor);
+    keyboard.press(CanvasKey::Space, false);  // marks row 0, column 0 on level 1
+    view.userMovesSelector(2);
+    keyboard.press(CanvasKey::Right, false);
+    keyboard.press(CanvasKey::Space, false);  // a new first cell on level 2, painting nothing
+    EXPECT_TRUE(strong().empty());
+    editor.cancelShape();
+
+    press({2, 2});
+    moveTo({5, 5});
+    editor.flipLeftRight();
+    release({5, 5});
+    EXPECT_TRUE(strong().empty());
+    EXPECT_FALSE(editor.canUndo() && editor.history().undoCount() > 1);
+}
 
 TEST_F(Tools, EscapeDropsTheShapeAndTheRestOfItsDragPaintsNothing) {
     editor.chooseTool(Tool::FilledRectangle);

@@ -28,7 +28,7 @@ LevelPanel::LevelPanel(LevelEditor& editor, Hooks hooks, QWidget* parent)
     strip_ = new LevelStrip(editor.document().levels(), WindowColours::kButtonFace, this);
     connect(strip_, &LevelStrip::levelChosen, this, [this](int level) { hooks_.showLevel(level); });
     connect(strip_, &LevelStrip::levelDragged, this, [this](int from, int to) {
-        hooks_.dispatch([this, from, to] { editor_.moveLevel(from, to); });
+        hooks_.dispatch([editor = &editor_, from, to] { editor->moveLevel(from, to); });
     });
     strip_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
@@ -75,8 +75,10 @@ void LevelPanel::addOperation(const Operation& operation) {
     action->setShortcutContext(Qt::WindowShortcut);
     action->setToolTip(operation.doing + QStringLiteral(" (") +
                        operation.key.toString(QKeySequence::NativeText) + QStringLiteral(")"));
-    connect(action, &QAction::triggered, this,
-            [this, run = operation.run] { hooks_.dispatch([this, run] { (editor_.*run)(); }); });
+    // The editor by its own address: the handler runs later, through the window's queue.
+    connect(action, &QAction::triggered, this, [this, editor = &editor_, run = operation.run] {
+        hooks_.dispatch([editor, run] { (editor->*run)(); });
+    });
     strip_->addAction(action);
 
     auto* const button = new QToolButton(this);

@@ -60,7 +60,7 @@ ToolButtons::ToolButtons(LevelEditor& editor, std::function<void(std::function<v
     grid_->setRowStretch(10, 1);
     // Escape drops a line or rectangle being dragged out, wherever the focus is.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            [this] { dispatch_([this] { editor_.cancelShape(); }); });
+            [this] { dispatch_([editor = &editor_] { editor->cancelShape(); }); });
 }
 
 QToolButton* ToolButtons::addButton(const Command& command, int row, int column, int columnSpan) {
@@ -74,7 +74,7 @@ QToolButton* ToolButtons::addButton(const Command& command, int row, int column,
     button->setFocusPolicy(Qt::StrongFocus);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     const auto run = [this, action = command.run] {
-        dispatch_([this, action] { action(editor_); });
+        dispatch_([editor = &editor_, action] { action(*editor); });
     };
     connect(button, &QToolButton::clicked, this, run);
     auto* const shortcut = new QShortcut(command.key, this);

@@ -156,8 +156,8 @@ cmp -s "$work/copied.txt" "$work/clipboard.txt" ||
 kill -0 "$EDITOR_PID" || x_session_fail "The editor ended"
 echo "Ctrl+D, Ctrl+Shift+PgUp, Ctrl+C and Ctrl+Shift+V duplicated, moved, copied and pasted levels"
 
-# The tools on a new level: a line, a rectangle, a fill inside it and a mirrored click, then a
-# flip and a shift, the shift undone, and a save.
+# The tools on a new level: a line, a rectangle, a fill inside it and a mirrored stroke, then
+# both flips and two shifts, the second undone, and a save.
 cell_x() { echo $((12 + 10 * $1)); }
 cell_y() { echo $((10 + 5 * $1)); }
 # drag_cells R0 C0 R1 C1: press on one cell, move to the other, wait for its preview, release.
@@ -180,23 +180,32 @@ xdotool key f
 click_cell 4 2
 wait_for_white "$(cell_x 2)" "$(cell_y 4)"
 xdotool key b m
-click_cell 10 2
-wait_for_white "$(cell_x 28)" "$(cell_y 10)"
+drag_cells 10 1 10 3
+wait_for_white "$(cell_x 27)" "$(cell_y 10)"
 xdotool key m x
 wait_for_white "$(cell_x 29)" "$(cell_y 1)"
+xdotool key y
+wait_for_white "$(cell_x 29)" "$(cell_y 38)"
+xdotool key alt+Left
+wait_for_white "$(cell_x 24)" "$(cell_y 38)"
 xdotool key alt+Down
-wait_for_white "$(cell_x 29)" "$(cell_y 2)"
+wait_for_white "$(cell_x 24)" "$(cell_y 39)"
 xdotool key ctrl+z
-wait_for_no_white "$(cell_x 29)" "$(cell_y 2)"
+wait_for_no_white "$(cell_x 24)" "$(cell_y 39)"
 xdotool key ctrl+s
-tool_cells=($((10 * 31 + 2)) $((10 * 31 + 28)))
-for column in $(seq 25 29); do
-  tool_cells+=($((31 + column)))
+# Flipped both ways and shifted one column left, wrapping round: the line on row 38, the filled
+# block on rows 33 to 36, the mirrored stroke on row 29 at both ends.
+tool_cells=()
+for column in $(seq 24 28); do
+  tool_cells+=($((38 * 31 + column)))
 done
-for row in $(seq 3 6); do
-  for column in $(seq 26 29); do
+for row in $(seq 33 36); do
+  for column in $(seq 25 28); do
     tool_cells+=($((row * 31 + column)))
   done
+done
+for column in 0 1 2 26 27 28; do
+  tool_cells+=($((29 * 31 + column)))
 done
 {
   printf '4\r\n'
@@ -207,4 +216,4 @@ done
 } >"$work/tools.qdl"
 wait_for_file "$work/tools.qdl"
 kill -0 "$EDITOR_PID" || x_session_fail "The editor ended"
-echo "A line, a rectangle, a fill, a mirrored click, a flip and an undone shift reached levels.qdl"
+echo "A line, a rectangle, a fill, a mirrored stroke, two flips, a shift and an undone one reached levels.qdl"
