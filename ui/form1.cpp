@@ -133,8 +133,7 @@ void Form1::onMouseMove(std::int16_t button, std::int16_t shift, double x, doubl
             return;  // the keyboard's stroke: the pointer takes no part in it
         }
         // A pen down with no button held lost its release, as to a message box that came up
-        // during the stroke: the stroke ended there, a shape being dragged goes unpainted, and
-        // moving on must not paint.
+        // during the stroke: it ended there, a shape unpainted, and moving on must not paint.
         if (button == 0 && editor_.penDown()) {
             editor_.cancelShape();
             editor_.Form_MouseUp(button, shift, x, y);
