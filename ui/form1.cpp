@@ -19,6 +19,7 @@
 #include "brush_indicator.h"
 #include "colour_conversion.h"
 #include "drawing_surface.h"
+#include "key_tooltip.h"
 #include "label_fonts.h"
 #include "level_descriptions.h"
 #include "level_panel.h"
@@ -55,12 +56,6 @@ struct ButtonSetup {
     QKeySequence key;  // the same as a click, from anywhere in the window
     QString doing;     // what the button does, for its tooltip
 };
-
-// "What it does (Key)", the key as the desktop writes it.
-QString tooltip(const QString& doing, const QKeySequence& key) {
-    return doing + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
-           QStringLiteral(")");
-}
 
 // "easy.qdl — Quandrel Level Builder", with the desktop's mark for unsaved edits after the name.
 QString windowTitleFor(const std::string& levelFile) {
@@ -183,7 +178,7 @@ void Form1::createButtons() {
         button->setGeometry(setup.geometry);
         button->setAutoDefault(false);
         button->setDefault(false);
-        button->setToolTip(tooltip(setup.doing, setup.key));
+        button->setToolTip(keyTooltip(setup.doing, setup.key));
         const auto handle = [this, click = setup.click] {
             dispatch([this, click] { (editor_.*click)(); });
         };
@@ -424,7 +419,7 @@ void Form1::startOn(const StartUpChoice::Choice& choice) {
 
 void Form1::showTitle() {
     setWindowTitle(windowTitleFor(editor_.document().name()));
-    command2_->setToolTip(tooltip(saveDoing(), QKeySequence(QKeySequence::Save)));
+    command2_->setToolTip(keyTooltip(saveDoing(), QKeySequence(QKeySequence::Save)));
 }
 
 QString Form1::saveDoing() const {

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "colour_conversion.h"
+#include "key_tooltip.h"
 #include "level_strip.h"
 #include "tool_buttons.h"
 #include "window_colours.h"
@@ -73,8 +74,7 @@ void LevelPanel::addOperation(const Operation& operation) {
     action->setShortcut(operation.key);
     // Anywhere in the window, as the buttons' keys are.
     action->setShortcutContext(Qt::WindowShortcut);
-    action->setToolTip(operation.doing + QStringLiteral(" (") +
-                       operation.key.toString(QKeySequence::NativeText) + QStringLiteral(")"));
+    action->setToolTip(keyTooltip(operation.doing, operation.key));
     // The editor by its own address: the handler runs later, through the window's queue.
     connect(action, &QAction::triggered, this, [this, editor = &editor_, run = operation.run] {
         hooks_.dispatch([editor, run] { (editor->*run)(); });

@@ -4,17 +4,9 @@
 #include <QShortcut>
 #include <QToolButton>
 
+#include "key_tooltip.h"
+
 namespace qlb {
-
-namespace {
-
-// "What it does (Key)", the key as the desktop writes it.
-QString withKey(const QString& doing, const QKeySequence& key) {
-    return doing + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
-           QStringLiteral(")");
-}
-
-}  // namespace
 
 ToolButtons::ToolButtons(LevelEditor& editor, std::function<void(std::function<void()>)> dispatch,
                          QWidget* parent)
@@ -67,7 +59,7 @@ QToolButton* ToolButtons::addButton(const Command& command, int row, int column,
     auto* const button = new QToolButton(this);
     button->setObjectName(QString::fromUtf8(command.name));
     button->setText(command.text);
-    button->setToolTip(withKey(command.doing, command.key));
+    button->setToolTip(keyTooltip(command.doing, command.key));
     // The arrows say nothing to a listener: the name says what the button does.
     button->setAccessibleName(columnSpan == 1 ? command.doing : command.text);
     button->setAccessibleDescription(command.doing);
