@@ -34,23 +34,11 @@ void strokeDiagonal(benchmark::State& state, Strip shown) {
     Form1& window = loaded.window();
     partOf<QWidget>(window, "LevelPanel").setVisible(shown != Strip::Hidden);
     auto& strip = partOf<LevelStrip>(window, "LevelStrip");
-    QWidget& surface = surfaceOf(window);
-    bool solid = false;
-    for (auto _ : state) {
-        stroke(surface, {{10, 10}, {317, 207}});
+    timeStrokesAcrossCanvas(state, window, [&] {
         if (shown == Strip::ShownAndRefreshed) {
             strip.refresh();
         }
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        solid = !solid;
-        solid ? window.editor().Command1_Click() : window.editor().Command6_Click();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    if (!window.editor().canUndo()) {
-        state.SkipWithError("the strokes reached no edit");
-    }
+    });
 }
 
 // Every picture of the strip drawn afresh from the levels, as when a file is read, and the

@@ -87,21 +87,7 @@ void changeLevel(benchmark::State& state) {
 // between strokes, outside the timing, so that every stroke changes its cells.
 void strokeDiagonal(benchmark::State& state) {
     LoadedWindow loaded;
-    Form1& window = loaded.window();
-    QWidget& surface = surfaceOf(window);
-    bool solid = false;
-    for (auto _ : state) {
-        stroke(surface, {{10, 10}, {317, 207}});
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        solid = !solid;
-        solid ? window.editor().Command1_Click() : window.editor().Command6_Click();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    if (!window.editor().canUndo()) {
-        state.SkipWithError("the strokes reached no edit");
-    }
+    timeStrokesAcrossCanvas(state, loaded.window());
 }
 
 // The inode of the window's recovery copy: each write replaces the copy with a new file, made

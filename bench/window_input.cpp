@@ -33,4 +33,25 @@ void stroke(QWidget& surface, const std::vector<QPointF>& positions) {
     sendMouse(surface, QEvent::MouseButtonRelease, positions.back(), Qt::LeftButton, Qt::NoButton);
 }
 
+void timeStrokesAcrossCanvas(benchmark::State& state, Form1& window,
+                             const std::function<void()>& afterStroke) {
+    QWidget& surface = surfaceOf(window);
+    bool solid = false;
+    for (auto _ : state) {
+        stroke(surface, {{10, 10}, {317, 207}});
+        if (afterStroke) {
+            afterStroke();
+        }
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        solid = !solid;
+        solid ? window.editor().Command1_Click() : window.editor().Command6_Click();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (!window.editor().canUndo()) {
+        state.SkipWithError("the strokes reached no edit");
+    }
+}
+
 }  // namespace qlb

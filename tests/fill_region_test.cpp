@@ -20,12 +20,6 @@ namespace {
 using Cell = LevelCanvas::Cell;
 using Cells = std::vector<Cell>;
 
-Cells sorted(Cells cells) {
-    std::sort(cells.begin(), cells.end(),
-              [](Cell x, Cell y) { return std::tie(x.row, x.column) < std::tie(y.row, y.column); });
-    return cells;
-}
-
 // A level holding `rest` everywhere but the picture, whose rows start at row 0, column 0.
 Level levelOf(CellKind rest, std::initializer_list<std::initializer_list<CellKind>> picture) {
     Level level;
@@ -66,7 +60,7 @@ class Fills : public testing::TestWithParam<Fill> {};
 // As sets, so that a cell given twice shows as well as one missing or one too many.
 TEST_P(Fills, FindTheConnectedCellsOfTheStartsValue) {
     const Fill& fill = GetParam();
-    EXPECT_EQ(sorted(fillRegion(fill.level, fill.start)), sorted(fill.region));
+    EXPECT_EQ(sortedCells(fillRegion(fill.level, fill.start)), sortedCells(fill.region));
 }
 
 const Level kRing = levelOf(1, {
@@ -173,7 +167,8 @@ TEST(FillRegion, MatchesACellByCellSearch) {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         for (int start = 0; start < 3; ++start) {
             const Cell cell{row(random), column(random)};
-            ASSERT_EQ(sorted(fillRegion(levels[i], cell)), sorted(searchedRegion(levels[i], cell)))
+            ASSERT_EQ(sortedCells(fillRegion(levels[i], cell)),
+                      sortedCells(searchedRegion(levels[i], cell)))
                 << "level " << i << " from (" << cell.row << ", " << cell.column << ")";
         }
     }
@@ -181,7 +176,7 @@ TEST(FillRegion, MatchesACellByCellSearch) {
 
 TEST(FillRegion, WholeEmptyLevelIsOneRegionOfEveryCellOnce) {
     const Level empty;
-    const Cells region = sorted(fillRegion(empty, {20, 15}));
+    const Cells region = sortedCells(fillRegion(empty, {20, 15}));
     ASSERT_EQ(region.size(), 1240u);
     EXPECT_EQ(region.front(), (Cell{0, 0}));
     EXPECT_EQ(region.back(), (Cell{39, 30}));

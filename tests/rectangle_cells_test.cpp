@@ -16,12 +16,6 @@ namespace {
 using Cell = LevelCanvas::Cell;
 using Cells = std::vector<Cell>;
 
-Cells sorted(Cells cells) {
-    std::sort(cells.begin(), cells.end(),
-              [](Cell x, Cell y) { return std::tie(x.row, x.column) < std::tie(y.row, y.column); });
-    return cells;
-}
-
 struct Rectangle {
     const char* name;
     Cell a;
@@ -36,12 +30,12 @@ class Rectangles : public testing::TestWithParam<Rectangle> {};
 
 TEST_P(Rectangles, OutlineHoldsEachBorderCellOnce) {
     const Rectangle& r = GetParam();
-    EXPECT_EQ(sorted(rectangleOutline(r.a, r.b)), sorted(r.outline));
+    EXPECT_EQ(sortedCells(rectangleOutline(r.a, r.b)), sortedCells(r.outline));
 }
 
 TEST_P(Rectangles, FilledHoldsEachCellOnce) {
     const Rectangle& r = GetParam();
-    EXPECT_EQ(sorted(filledRectangle(r.a, r.b)), sorted(r.filled));
+    EXPECT_EQ(sortedCells(filledRectangle(r.a, r.b)), sortedCells(r.filled));
 }
 
 const Cells kThreeByFourOutline{{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 2},
@@ -79,7 +73,7 @@ TEST(RectangleCells, FilledRunsRowByRowFromTheTop) {
 TEST(RectangleCells, WholeLevelOutlineHasEveryEdgeCellOnce) {
     const Cells outline = rectangleOutline({39, 0}, {0, 30});
     EXPECT_EQ(outline.size(), 2u * (40 + 31) - 4);
-    const Cells unique = sorted(outline);
+    const Cells unique = sortedCells(outline);
     EXPECT_EQ(std::adjacent_find(unique.begin(), unique.end()), unique.end());
     for (const Cell cell : outline) {
         EXPECT_TRUE(cell.row == 0 || cell.row == 39 || cell.column == 0 || cell.column == 30)
