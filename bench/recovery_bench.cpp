@@ -26,14 +26,13 @@ void postFloor(benchmark::State& state) {
 
 void failOnWritersFailure(benchmark::State& state, RecoveryWriter& writer) {
     writer.flush();
-    if (const auto failure = writer.takeFailure()) {
+    if (const auto failure = writer.takeOutcome().failures) {
         state.SkipWithError(failure->c_str());
     }
 }
 
-RecoveryWriter writerIn(const TemporaryFolder& folder) {
-    return RecoveryWriter(
-        std::make_unique<RecoveryCopy>(RecoveryFolder(folder.path() / "state"), "levels.qdl"));
+RecoveryCopy copyIn(const TemporaryFolder& folder) {
+    return RecoveryCopy(RecoveryFolder(folder.path() / "state"), "levels.qdl");
 }
 
 // What an edit costs the window's thread for the recovery copy, as edits usually come: the
@@ -42,7 +41,8 @@ RecoveryWriter writerIn(const TemporaryFolder& folder) {
 void recoveryPostToIdleWriter(benchmark::State& state) {
     TemporaryFolder folder;
     const LevelStore store = fullStore();
-    RecoveryWriter writer = writerIn(folder);
+    RecoveryCopy copy = copyIn(folder);
+    RecoveryWriter writer(copy);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         writer.post(store, kFullCount, std::nullopt);
@@ -57,7 +57,8 @@ void recoveryPostToIdleWriter(benchmark::State& state) {
 void recoveryPostToBusyWriter(benchmark::State& state) {
     TemporaryFolder folder;
     const LevelStore store = fullStore();
-    RecoveryWriter writer = writerIn(folder);
+    RecoveryCopy copy = copyIn(folder);
+    RecoveryWriter writer(copy);
     for (auto _ : state) {
         writer.post(store, kFullCount, std::nullopt);
     }

@@ -11,7 +11,7 @@ class CallbackRef;
 
 // Refers to a callable without owning it, for callbacks made once per cell while a level file
 // is read: one plain indirect call with the arguments in registers, where std::function adds a
-// second call and passes them through memory, which cost about 40 % of a load
+// second call and passes them through memory, a large part of a load's time
 // (bench/README.md). It must not outlive the callable it refers to, so take it as a parameter
 // and never keep it.
 template <typename Result, typename... Args>

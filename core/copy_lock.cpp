@@ -5,7 +5,11 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
+
+#include "file_kind.h"
+#include "system_failure.h"
 
 namespace qlb {
 
@@ -13,24 +17,41 @@ namespace {
 
 constexpr int kAttempts = 100;
 
-[[noreturn]] void throwErrno() {
-    throw std::system_error(errno, std::generic_category());
+// Opens the lock file called name, never waiting on it, and refuses it unless it is a regular
+// file; not open when there is none and create is false.
+UniqueFd openLockFile(const FolderHandle& folder, const std::string& name, bool create) {
+    const int flags = (create ? O_RDWR | O_CREAT : O_RDONLY) | O_NONBLOCK | O_NOCTTY;
+    UniqueFd fd = folder.openFile(name, flags, 0600);
+    if (!fd.isOpen()) {
+        if (errno == ENOENT && !create) {
+            return fd;
+        }
+        const int error = errno;
+        // O_NOFOLLOW's own error, "too many levels of symbolic links", would puzzle anyone.
+        const std::optional<struct stat> there = folder.statusOf(name);
+        if (error == ELOOP && there && S_ISLNK(there->st_mode)) {
+            throw std::runtime_error(notRegularFile("its lock file " + name, there->st_mode));
+        }
+        throw std::system_error(error, std::generic_category());
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        throwErrno();
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw std::runtime_error(notRegularFile("its lock file " + name, info.st_mode));
+    }
+    return fd;
 }
 
-// Whether fd is still the file at path, rather than one deleted since it was opened.
-bool isStillAt(int fd, const std::filesystem::path& path) {
+// Whether fd is still the file called name, rather than one deleted since it was opened.
+bool isStillAt(int fd, const FolderHandle& folder, const std::string& name) {
     struct stat opened {};
-    struct stat named {};
     if (::fstat(fd, &opened) != 0) {
         throwErrno();
     }
-    if (::lstat(path.c_str(), &named) != 0) {
-        if (errno != ENOENT) {
-            throwErrno();
-        }
-        return false;
-    }
-    return opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+    const std::optional<struct stat> named = folder.statusOf(name);
+    return named && opened.st_dev == named->st_dev && opened.st_ino == named->st_ino;
 }
 
 bool lockWithoutWaiting(int fd, int operation) {
@@ -47,42 +68,34 @@ bool lockWithoutWaiting(int fd, int operation) {
 
 }  // namespace
 
-std::optional<CopyLock> CopyLock::tryTake(const std::filesystem::path& lockFile) {
+std::optional<CopyLock> CopyLock::tryTake(const FolderHandle& folder, const std::string& name) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        UniqueFd fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (!fd.isOpen()) {
-            throwErrno();
-        }
+        UniqueFd fd = openLockFile(folder, name, true);
         if (!lockWithoutWaiting(fd.get(), LOCK_EX)) {
             return std::nullopt;
         }
         // Its holder may have deleted it between the open and the lock; then try the new one.
-        if (isStillAt(fd.get(), lockFile)) {
+        if (isStillAt(fd.get(), folder, name)) {
             if (::fchmod(fd.get(), 0600) != 0) {
                 throwErrno();
             }
-            return CopyLock(lockFile, std::move(fd));
+            return CopyLock(folder, name, std::move(fd));
         }
     }
     throw std::system_error(EAGAIN, std::generic_category());
 }
 
-bool CopyLock::isHeld(const std::filesystem::path& lockFile) {
-    const UniqueFd fd(::open(lockFile.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+bool CopyLock::isHeld(const FolderHandle& folder, const std::string& name) {
+    const UniqueFd fd = openLockFile(folder, name, false);
     if (!fd.isOpen()) {
-        if (errno == ENOENT) {
-            return false;
-        }
-        throwErrno();
+        return false;
     }
     // Shared, so that two editors looking at once do not take each other for the copy's editor.
     return !lockWithoutWaiting(fd.get(), LOCK_SH);
 }
 
 void CopyLock::removeFile() const {
-    if (::unlink(path_.c_str()) != 0 && errno != ENOENT) {
-        throwErrno();
-    }
+    folder_.remove(name_);
 }
 
 }  // namespace qlb

@@ -48,6 +48,9 @@ class EditorView {
     // Asks whether to restore unsaved edits kept from an earlier run: Restore, the default, or
     // Discard; Escape or closing the question answers Later.
     virtual RestoreAnswer askToRestore(const std::string& question) = 0;
+    // Asks whether to delete files of no use to the editor any more: Delete, or Keep, which is
+    // the default and the answer of Escape. True for Delete.
+    virtual bool askToDelete(const std::string& question) = 0;
     virtual void focusSolidButton() = 0;
     // Whether the levels hold edits not yet saved: told at every change of it.
     virtual void setModified(bool modified) = 0;

@@ -13,6 +13,7 @@ std::string LevelDocument::name() const {
 
 void LevelDocument::load(LevelCountHandler onCount, LevelCellHandler onCell) {
     history_.clear();
+    saveInDoubt_ = false;
     identity_ = loadLevels(
         path_, levels_.store(),
         [&](std::int16_t count) {
@@ -24,6 +25,7 @@ void LevelDocument::load(LevelCountHandler onCount, LevelCellHandler onCell) {
 
 void LevelDocument::startEmpty() {
     history_.clear();
+    saveInDoubt_ = false;
     identity_.reset();
     levels_.setCount(0);
 }
@@ -62,10 +64,12 @@ void LevelDocument::save() {
         if (failure.saved()) {
             identity_ = failure.saved();
             history_.markClean();
+            saveInDoubt_ = true;
         }
         throw;
     }
     history_.markClean();
+    saveInDoubt_ = false;
 }
 
 }  // namespace qlb

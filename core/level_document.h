@@ -56,14 +56,19 @@ class LevelDocument {
     std::optional<LevelChange> redo();
 
     // Writes the levels in use to the file, after which they hold no unsaved edit. Fails with
-    // SaveError; when the new content did reach the file, the levels count as saved all the same.
+    // SaveError; when the new content did reach the file, the levels count as saved all the same,
+    // but the save is in doubt.
     void save();
+    // Whether the last save put the levels in place without making sure of them, as when the
+    // folder could not be flushed to the disk: they may yet be lost, until a save without doubt.
+    bool saveInDoubt() const { return saveInDoubt_; }
 
   private:
     std::filesystem::path path_;
     LevelSet levels_;
     EditHistory history_;
     std::optional<FileIdentity> identity_;
+    bool saveInDoubt_ = false;
 };
 
 }  // namespace qlb

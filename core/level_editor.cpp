@@ -48,13 +48,15 @@ std::int16_t LevelEditor::selectorMaxForCount() const {
 
 namespace {
 
-// "2026-12-13 07:20" in the user's time zone.
+// "2026-12-13 07:20" in the user's time zone, or "an unknown time" where the system cannot tell.
 std::string localTime(std::int64_t secondsSinceEpoch) {
     const auto seconds = static_cast<std::time_t>(secondsSinceEpoch);
     std::tm local{};
-    ::localtime_r(&seconds, &local);
     char text[32];
-    return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local));
+    const std::size_t length = ::localtime_r(&seconds, &local) != nullptr
+                                   ? std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local)
+                                   : 0;
+    return length > 0 ? std::string(text, length) : "an unknown time";
 }
 
 }  // namespace
@@ -449,15 +451,17 @@ void LevelEditor::noticeChange(bool midStroke) {
         view_.setModified(modified);
     }
     if (keeper_) {
+        // A save in doubt may not have reached the disk: the copy stays until one that did.
+        const bool keep = modified || document_.saveInDoubt();
         try {
-            keeper_->keep(document_.store(), document_.count(), document_.identity(), modified,
+            keeper_->keep(document_.store(), document_.count(), document_.identity(), keep,
                           midStroke);
         } catch (...) {
             // The copy is a safety net: its failure is told, and the editing goes on.
             tellRecoveryFailure(reasonForCurrentFailure());
         }
         if (!midStroke) {
-            reportRecoveryFailure();
+            reportRecoveryOutcome();
         }
     }
 }
@@ -481,9 +485,21 @@ void LevelEditor::tellRecoveryFailure(const std::string& reason) {
     }
 }
 
-void LevelEditor::reportRecoveryFailure() {
-    if (const std::optional<std::string> failure = keeper_->takeFailure()) {
-        tellRecoveryFailure(*failure);
+void LevelEditor::reportRecoveryOutcome() {
+    const RecoveryWriter::Outcome outcome = keeper_->takeOutcome();
+    if (outcome.failures) {
+        tellRecoveryFailure(*outcome.failures);
+    }
+    if (outcome.lastSucceeded) {
+        recoveryFailureShown_.clear();  // copies resumed: the next failure is news again
+    }
+}
+
+void LevelEditor::waitForRecoveryCopy() {
+    const Running running(*this, "waitForRecoveryCopy");
+    if (keeper_) {
+        keeper_->flush();
+        reportRecoveryOutcome();
     }
 }
 
@@ -509,10 +525,7 @@ void LevelEditor::offerRecovery() {
         view_.showMessage(failure.what());
         return;
     }
-    for (const UnreadableCopy& copy : found.unreadable) {
-        view_.showMessage(copy.reason + "\n\nThe copy is kept as it is, and " + document_.name() +
-                          " opens as it is.");
-    }
+    offerToDeleteUnreadable(found.unreadable);
     for (const OfferedCopy& copy : found.offered) {
         // A copy of exactly what the file holds keeps nothing the file lacks.
         if (sameLevels(copy.levels.store, copy.levels.count, document_.store(),
@@ -534,9 +547,45 @@ void LevelEditor::offerRecovery() {
     }
 }
 
+void LevelEditor::offerToDeleteUnreadable(const std::vector<UnreadableCopy>& copies) {
+    if (copies.empty()) {
+        return;
+    }
+    std::string question = copies.size() == 1 ? "A recovery copy of unsaved edits cannot be read:"
+                                              : std::to_string(copies.size()) +
+                                                    " recovery copies of unsaved edits cannot be "
+                                                    "read:";
+    for (const UnreadableCopy& copy : copies) {
+        question += "\n\n" + copy.reason;
+    }
+    question += "\n\n" + document_.name() + " opens as it is. Delete " +
+                (copies.size() == 1 ? "the copy" : "these copies") +
+                " for good, or keep them as they are?";
+    if (!view_.askToDelete(question)) {
+        return;
+    }
+    for (const UnreadableCopy& copy : copies) {
+        try {
+            tellIfBusy(keeper_->discardUnreadable(copy.path), copy.path,
+                       " could not be deleted: another editor is using it. It is kept.");
+        } catch (const SaveError& failure) {
+            view_.showMessage(failure.what());
+        }
+    }
+}
+
+void LevelEditor::tellIfBusy(TakenCopy taken, const std::filesystem::path& copy,
+                             const std::string& consequence) {
+    if (taken == TakenCopy::Busy) {
+        view_.showMessage("Recovery copy " + copy.string() + consequence);
+    }
+}
+
 void LevelEditor::discard(const OfferedCopy& copy) {
     try {
-        keeper_->discard(copy.path);  // false: another editor took it first, and has it
+        tellIfBusy(keeper_->discard(copy.path), copy.path,
+                   " could not be deleted: another editor is using it. It is kept, and offered "
+                   "again at the next start.");
     } catch (const SaveError& failure) {
         tellRecoveryFailure(failure.what());
     }
@@ -547,7 +596,9 @@ void LevelEditor::restore(const OfferedCopy& copy) {
     // it. If that fails, the levels read from it are restored all the same, and the next write
     // keeps them in this editor's own copy.
     try {
-        keeper_->adopt(copy.path);
+        tellIfBusy(keeper_->adopt(copy.path), copy.path,
+                   " could not be taken over: another editor is using it. Its edits are "
+                   "restored all the same, and it may be offered again at the next start.");
     } catch (const SaveError& failure) {
         tellRecoveryFailure(failure.what());
     }

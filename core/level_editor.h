@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "edit.h"
 #include "editor_view.h"
@@ -52,6 +53,8 @@ class LevelEditor {
     // Brings the recovery copy up to date with a stroke going on, which between its changes
     // follows them at most every RecoveryKeeper::kStrokeInterval: for a timer of the window's.
     void keepRecoveryUpToDate();
+    // Waits until the recovery copy holds every edit so far, or failed to, and tells a failure.
+    void waitForRecoveryCopy();
     // Works on another level file from now on, which the next Form_Activate reads.
     void useFile(std::filesystem::path file) { document_.setPath(std::move(file)); }
 
@@ -192,8 +195,15 @@ class LevelEditor {
     void offerRecovery();
     void restore(const OfferedCopy& copy);
     void discard(const OfferedCopy& copy);
-    void reportRecoveryFailure();
-    // Tells the user why the recovery copy could not be kept, once for each reason in a row.
+    // One question for every copy that cannot be read: delete them, or keep them (the default).
+    void offerToDeleteUnreadable(const std::vector<UnreadableCopy>& copies);
+    // Tells the user when another editor kept a copy's lock: "Recovery copy <path>" consequence.
+    void tellIfBusy(TakenCopy taken, const std::filesystem::path& copy,
+                    const std::string& consequence);
+    // Tells what failed since the last call, and re-arms the message once copies resume.
+    void reportRecoveryOutcome();
+    // Tells the user why the recovery copy could not be kept, once for each reason in a row until
+    // a copy is written again.
     void tellRecoveryFailure(const std::string& reason);
     // Hands the stroke painted so far to the history, which keeps it if it changed a cell.
     void recordStroke();

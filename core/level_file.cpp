@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "failure_reason.h"
+#include "file_kind.h"
 #include "load_error.h"
 #include "safe_file_writer.h"
 #include "save_error.h"
@@ -31,23 +32,6 @@ LoadError failure(const char* action, const std::filesystem::path& file,
     throw failure(action, file, std::strerror(error));
 }
 
-// What a file that is not a regular one is, for a message.
-const char* kindOfNonFile(mode_t mode) {
-    if (S_ISFIFO(mode)) {
-        return "a named pipe (FIFO)";
-    }
-    if (S_ISCHR(mode)) {
-        return "a character device";
-    }
-    if (S_ISBLK(mode)) {
-        return "a block device";
-    }
-    if (S_ISSOCK(mode)) {
-        return "a socket";
-    }
-    return "not a regular file";
-}
-
 // Refuses a level file that is not a regular file, naming what it is.
 void refuseUnlessRegular(const std::filesystem::path& file, const struct stat& info) {
     if (S_ISDIR(info.st_mode)) {
@@ -55,8 +39,7 @@ void refuseUnlessRegular(const std::filesystem::path& file, const struct stat& i
         failOn("read", file);
     }
     if (!S_ISREG(info.st_mode)) {
-        throw failure("read", file,
-                      std::string("it is ") + kindOfNonFile(info.st_mode) + ", not a regular file");
+        throw failure("read", file, notRegularFile("it", info.st_mode));
     }
 }
 

@@ -227,8 +227,7 @@ class LineReader {
 
     // Reads a line that is a number in range in one pass, as nearly every line is; leaves
     // anything else, untouched, to nextNumberOrFail, which is slower but explains the failure.
-    // With the inline store and the in-place read it took a load from 14 to 3.6 times the time
-    // of reading the file alone (bench/README.md).
+    // The inline store and the in-place read made a load several times faster (bench/README.md).
     bool tryPlainNumber(std::int16_t& value) {
         const char* p = next_;
         const char* const end = end_;
@@ -363,8 +362,7 @@ void readLevels(LineReader& reader, LevelStore& store, LevelCountHandler onCount
         for (int row = 0; row < LevelStore::kRows; ++row) {
             // Nearly every row is the writer's, taken whole after one check. Line by line, the
             // reader's position was stored across each cell's callback and loaded back for the
-            // next line, a chain through memory that with the checks was nearly half of a load
-            // (bench/README.md).
+            // next line, a chain through memory that made loads slow (bench/README.md).
             if (const char* const digits = reader.takeWriterRow()) {
                 for (int column = 0; column < LevelStore::kColumns; ++column) {
                     store.set(level, row, column,

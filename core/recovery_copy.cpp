@@ -2,13 +2,12 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <random>
 #include <string>
 #include <system_error>
 
 #include "failure_reason.h"
+#include "hex_digits.h"
 #include "recovery_text.h"
 #include "safe_file_writer.h"
 #include "save_error.h"
@@ -23,13 +22,7 @@ namespace {
 // before under the same id by the random part.
 std::string editorsOwnPart() {
     std::random_device random;
-    const auto value = static_cast<unsigned>(random());
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string part(8, '0');
-    for (std::size_t i = 0; i < part.size(); ++i) {
-        part[i] = kHex[(value >> (28 - 4 * i)) & 0xf];
-    }
-    return std::to_string(::getpid()) + "-" + part;
+    return std::to_string(::getpid()) + "-" + hexText(random(), 8);
 }
 
 }  // namespace
@@ -37,16 +30,20 @@ std::string editorsOwnPart() {
 RecoveryCopy::RecoveryCopy(RecoveryFolder folder, const fs::path& levelFile)
     : folder_(std::move(folder)),
       levelFile_(RecoveryFolder::levelFilePath(levelFile)),
-      path_(folder_.copyPathFor(levelFile_, editorsOwnPart())) {}
+      name_(RecoveryFolder::copyNameFor(levelFile_, editorsOwnPart())),
+      path_(folder_.path() / name_) {}
 
 RecoveryCopy::~RecoveryCopy() {
     if (!lock_) {
         return;
     }
     // A lock file without a copy is never looked at, so one that cannot go does no harm.
-    std::error_code unused;
-    if (!fs::exists(fs::symlink_status(path_, unused))) {
-        fs::remove(RecoveryFolder::lockPathOf(path_), unused);
+    try {
+        if (!opened_->statusOf(name_)) {
+            lock_->removeFile();
+        }
+    } catch (const std::system_error&) {
+        return;
     }
 }
 
@@ -54,10 +51,12 @@ void RecoveryCopy::claim() {
     if (lock_) {
         return;
     }
-    folder_.prepare();
+    if (!opened_) {
+        opened_ = folder_.prepare();
+    }
     try {
-        lock_ = CopyLock::tryTake(RecoveryFolder::lockPathOf(path_));
-    } catch (const std::system_error& failure) {
+        lock_ = CopyLock::tryTake(*opened_, RecoveryFolder::lockNameOf(name_));
+    } catch (...) {
         throw SaveError("Could not lock recovery copy " + path_.string() + ": " +
                         reasonForCurrentFailure());
     }
@@ -72,20 +71,26 @@ void RecoveryCopy::write(const LevelStore& store, std::int16_t count,
                          std::int64_t madeAt) {
     claim();
     const RecoveryOrigin origin{levelFile_, madeAt, levelFileIdentity};
-    replaceFileContents(path_, "recovery copy " + path_.string(),
-                        formatRecoveryCopy(store, count, origin), Durability::FlushToDisk, 0600);
+    replaceFileContentsIn(*opened_, name_, "recovery copy " + path_.string(),
+                          formatRecoveryCopy(store, count, origin), Durability::FlushToDisk, 0600);
 }
 
 void RecoveryCopy::remove() {
-    if (::unlink(path_.c_str()) != 0 && errno != ENOENT) {
+    if (!opened_) {
+        return;  // nothing was ever written
+    }
+    try {
+        opened_->remove(name_);
+    } catch (const std::system_error& failure) {
         throw SaveError("Could not delete recovery copy " + path_.string() + ": " +
-                        std::strerror(errno));
+                        failure.code().message());
     }
 }
 
-bool RecoveryCopy::adopt(const fs::path& offered) {
+TakenCopy RecoveryCopy::adopt(const fs::path& offered) {
     claim();
-    return RecoveryFolder::takeOffered(offered, path_, "Could not take over recovery copy ");
+    return RecoveryFolder::takeOffered(*opened_, offered.filename(), name_,
+                                       "Could not take over recovery copy ");
 }
 
 }  // namespace qlb

@@ -40,18 +40,21 @@ class RecoveryCopy {
     // Makes an offered copy (RecoveryFolder::find) this editor's own, in place of any copy it
     // had: under this editor's lock and the offered copy's, the copy is renamed to this editor's
     // name, so the recovered levels are in a file at every moment, and at no moment in one that
-    // another editor would offer. False, changing nothing, when another editor took the copy
-    // first (restored or discarded it); the levels read from it are then still the caller's,
-    // and the next write keeps them. Fails with SaveError.
-    bool adopt(const std::filesystem::path& offered);
+    // another editor would offer. Anything but Taken changes nothing: when another editor took
+    // the copy first (restored or discarded it), or held its lock throughout, the levels read
+    // from it are still the caller's, and the next write keeps them. Fails with SaveError.
+    TakenCopy adopt(const std::filesystem::path& offered);
 
   private:
-    // Prepares the folder and takes this editor's lock, once.
+    // Prepares and opens the folder, and takes this editor's lock, once.
     void claim();
 
     RecoveryFolder folder_;
     std::filesystem::path levelFile_;
+    std::string name_;
     std::filesystem::path path_;
+    // The folder as opened once by the first write or adopt: every later one works in it.
+    std::optional<FolderHandle> opened_;
     std::optional<CopyLock> lock_;
 };
 

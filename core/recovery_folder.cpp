@@ -8,10 +8,14 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include "copy_lock.h"
 #include "failure_reason.h"
+#include "file_kind.h"
+#include "hex_digits.h"
 #include "load_error.h"
 #include "save_error.h"
 #include "unique_fd.h"
@@ -40,12 +44,7 @@ std::string hashOf(const fs::path& levelFile) {
     for (const char c : levelFile.native()) {
         hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     }
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string text(16, '0');
-    for (int i = 15; i >= 0; --i, hash >>= 4) {
-        text[static_cast<std::size_t>(i)] = kHex[hash & 0xf];
-    }
-    return text;
+    return hexText(hash, 16);
 }
 
 // The level file's name, in letters that read the same in any file manager.
@@ -111,9 +110,8 @@ std::string readWhole(int fd, const fs::path& copy) {
 }
 
 // The copy's levels and origin; empty when the copy is no longer there, taken by another editor.
-std::optional<RecoveredLevels> readCopy(const fs::path& copy) {
-    const UniqueFd fd(
-        ::open(copy.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+std::optional<RecoveredLevels> readCopy(const FolderHandle& folder, const fs::path& copy) {
+    const UniqueFd fd = folder.openFile(copy.filename(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!fd.isOpen()) {
         if (errno == ENOENT) {
             return std::nullopt;
@@ -125,19 +123,23 @@ std::optional<RecoveredLevels> readCopy(const fs::path& copy) {
 
 // Adds a copy named for file to found, unless its editor is running or it says it is of
 // another file whose path has the same hash.
-void examine(const fs::path& copy, const fs::path& file, FoundCopies& found) {
+void examine(const FolderHandle& folder, const fs::path& copy, const fs::path& file,
+             FoundCopies& found) {
     try {
-        if (CopyLock::isHeld(RecoveryFolder::lockPathOf(copy))) {
+        if (CopyLock::isHeld(folder, RecoveryFolder::lockNameOf(copy.filename()))) {
             return;
         }
-        std::optional<RecoveredLevels> levels = readCopy(copy);
-        if (levels && levels->origin.levelFile == file) {
-            found.offered.push_back({copy, std::move(*levels)});
-        }
-    } catch (const std::system_error& failure) {
+    } catch (...) {
         const std::string reason =
             "could not tell whether its editor is still running: " + reasonForCurrentFailure();
         found.unreadable.push_back({copy, unreadable(copy, reason).what()});
+        return;
+    }
+    try {
+        std::optional<RecoveredLevels> levels = readCopy(folder, copy);
+        if (levels && levels->origin.levelFile == file) {
+            found.offered.push_back({copy, std::move(*levels)});
+        }
     } catch (const LoadError& failure) {
         found.unreadable.push_back({copy, failure.what()});
     }
@@ -145,6 +147,44 @@ void examine(const fs::path& copy, const fs::path& file, FoundCopies& found) {
 
 SaveError folderFailure(const fs::path& folder, const std::string& reason) {
     return SaveError("Could not keep recovery copies in " + folder.string() + ": " + reason);
+}
+
+// Opens the recovery folder at path, refusing a symbolic link there; none when nothing is there.
+// Fails with std::system_error, or std::runtime_error for a link.
+std::optional<FolderHandle> openRefusingLink(const fs::path& path) {
+    try {
+        return FolderHandle::open(path, FolderHandle::LinkAtPath::Refuse);
+    } catch (const std::system_error& failure) {
+        // O_NOFOLLOW with O_DIRECTORY says "not a directory" of a link to one.
+        struct stat info {};
+        const bool refused = failure.code() == std::errc::not_a_directory ||
+                             failure.code() == std::errc::too_many_symbolic_link_levels;
+        if (refused && ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+            throw std::runtime_error(
+                "it is a symbolic link, and recovery copies are kept only in a folder of their "
+                "own");
+        }
+        if (refused && ::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
+            throw std::runtime_error("it is not a folder");
+        }
+        if (failure.code() == std::errc::no_such_file_or_directory) {
+            return std::nullopt;
+        }
+        throw;
+    }
+}
+
+// Renames from to `to`; false when nothing is at from.
+bool renameIfThere(const FolderHandle& folder, const std::string& from, const std::string& to) {
+    try {
+        folder.rename(from, to);
+        return true;
+    } catch (const std::system_error& failure) {
+        if (failure.code() != std::errc::no_such_file_or_directory) {
+            throw;
+        }
+        return false;
+    }
 }
 
 // Makes part, the recovery folder or one of its parents, unless there is one.
@@ -166,25 +206,29 @@ std::optional<fs::path> defaultRecoveryFolder(const char* xdgStateHome, const ch
     return std::nullopt;
 }
 
-void RecoveryFolder::prepare() const {
+FolderHandle RecoveryFolder::prepare() const {
     // Parents first, so that every folder this makes, not only the last, is private.
     fs::path made;
     for (const fs::path& part : path_) {
         made /= part;
         makeFolder(made, path_);
     }
-    struct stat info {};
-    if (::stat(path_.c_str(), &info) != 0) {
-        throw folderFailure(path_, std::strerror(errno));
-    }
-    if (!S_ISDIR(info.st_mode)) {
-        throw folderFailure(path_, "it is not a folder");
-    }
-    if (info.st_uid != ::geteuid()) {
-        throw folderFailure(path_, "the folder belongs to another user");
-    }
-    if ((info.st_mode & 07777) != 0700 && ::chmod(path_.c_str(), 0700) != 0) {
-        throw folderFailure(path_, std::strerror(errno));
+    try {
+        std::optional<FolderHandle> folder = openRefusingLink(path_);
+        if (!folder) {
+            throw std::system_error(ENOENT, std::generic_category());
+        }
+        // Checked on what was opened, whatever is at the path by now.
+        const struct stat info = folder->status();
+        if (info.st_uid != ::geteuid()) {
+            throw std::runtime_error("the folder belongs to another user");
+        }
+        if ((info.st_mode & 07777) != 0700) {
+            folder->changeMode(0700);
+        }
+        return *folder;
+    } catch (...) {
+        throw folderFailure(path_, reasonForCurrentFailure());
     }
 }
 
@@ -192,32 +236,40 @@ fs::path RecoveryFolder::levelFilePath(const fs::path& levelFile) {
     return fs::absolute(levelFile).lexically_normal();
 }
 
-fs::path RecoveryFolder::copyPathFor(const fs::path& levelFile, std::string_view unique) const {
+std::string RecoveryFolder::copyNameFor(const fs::path& levelFile, std::string_view unique) {
     const fs::path file = levelFilePath(levelFile);
-    return path_ / (nameForHumans(file) + "-" + hashOf(file) + "-" + std::string(unique) +
-                    std::string(kCopyEnding));
+    return nameForHumans(file) + "-" + hashOf(file) + "-" + std::string(unique) +
+           std::string(kCopyEnding);
+}
+
+std::string RecoveryFolder::lockNameOf(const std::string& copyName) {
+    return fs::path(copyName).replace_extension(kLockEnding).native();
 }
 
 fs::path RecoveryFolder::lockPathOf(const fs::path& copy) {
-    return fs::path(copy).replace_extension(kLockEnding);
+    return copy.parent_path() / lockNameOf(copy.filename());
+}
+
+std::optional<FolderHandle> RecoveryFolder::openExisting() const {
+    return openRefusingLink(path_);
 }
 
 FoundCopies RecoveryFolder::find(const fs::path& levelFile) const {
     const fs::path file = levelFilePath(levelFile);
     const std::string hash = hashOf(file);
     FoundCopies found;
-    std::error_code error;
-    fs::directory_iterator entries(path_, error);
-    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-        const fs::path copy = entries->path();
-        if (!isCopyNameFor(copy.filename().native(), hash)) {
-            continue;
+    try {
+        const std::optional<FolderHandle> folder = openExisting();
+        for (const std::string& name : folder ? folder->names() : std::vector<std::string>{}) {
+            if (isCopyNameFor(name, hash)) {
+                examine(*folder, path_ / name, file, found);
+            }
         }
-        examine(copy, file, found);
-    }
-    if (error && error != std::errc::no_such_file_or_directory) {
+    } catch (const LoadError&) {
+        throw;
+    } catch (...) {
         throw LoadError("Could not look for recovery copies in " + path_.string() + ": " +
-                        error.message());
+                        reasonForCurrentFailure());
     }
     std::sort(found.offered.begin(), found.offered.end(), [](const auto& a, const auto& b) {
         return a.levels.origin.madeAt != b.levels.origin.madeAt
@@ -227,25 +279,56 @@ FoundCopies RecoveryFolder::find(const fs::path& levelFile) const {
     return found;
 }
 
-bool RecoveryFolder::discard(const fs::path& copy) const {
-    return takeOffered(copy, std::nullopt, "Could not delete recovery copy ");
+TakenCopy RecoveryFolder::discard(const fs::path& copy) const {
+    const std::string failing = "Could not delete recovery copy ";
+    std::optional<FolderHandle> folder;
+    try {
+        folder = openExisting();
+    } catch (...) {
+        throw SaveError(failing + copy.string() + ": " + reasonForCurrentFailure());
+    }
+    return folder ? takeOffered(*folder, copy.filename(), std::nullopt, failing) : TakenCopy::Gone;
 }
 
-bool RecoveryFolder::takeOffered(const fs::path& copy, const std::optional<fs::path>& to,
-                                 std::string_view failing) {
+TakenCopy RecoveryFolder::discardUnreadable(const fs::path& copy) const {
+    const std::string failing = "Could not delete recovery copy ";
     try {
-        const std::optional<CopyLock> lock = CopyLock::tryTake(lockPathOf(copy));
+        const std::optional<FolderHandle> folder = openExisting();
+        if (!folder) {
+            return TakenCopy::Gone;
+        }
+        // Lock files are regular files: anything else at the name is no editor's lock.
+        const std::string lock = lockNameOf(copy.filename());
+        if (const auto there = folder->statusOf(lock); there && !S_ISREG(there->st_mode)) {
+            folder->remove(lock);
+        }
+        return takeOffered(*folder, copy.filename(), std::nullopt, failing);
+    } catch (const SaveError&) {
+        throw;
+    } catch (...) {
+        throw SaveError(failing + copy.string() + ": " + reasonForCurrentFailure());
+    }
+}
+
+TakenCopy RecoveryFolder::takeOffered(const FolderHandle& folder, const std::string& copyName,
+                                      const std::optional<std::string>& to,
+                                      std::string_view failing) {
+    try {
+        std::optional<CopyLock> lock = CopyLock::tryTake(folder, lockNameOf(copyName));
+        const auto giveUpAt = std::chrono::steady_clock::now() + kBusyWait;
+        while (!lock && std::chrono::steady_clock::now() < giveUpAt) {
+            std::this_thread::sleep_for(kBusyWait / 50);
+            lock = CopyLock::tryTake(folder, lockNameOf(copyName));
+        }
         if (!lock) {
-            return false;
+            return TakenCopy::Busy;
         }
-        const bool taken = (to ? ::rename(copy.c_str(), to->c_str()) : ::unlink(copy.c_str())) == 0;
-        if (!taken && errno != ENOENT) {
-            throw std::system_error(errno, std::generic_category());
-        }
+        const bool taken = to ? renameIfThere(folder, copyName, *to) : folder.remove(copyName);
         lock->removeFile();
-        return taken;
-    } catch (const std::system_error&) {
-        throw SaveError(std::string(failing) + copy.string() + ": " + reasonForCurrentFailure());
+        return taken ? TakenCopy::Taken : TakenCopy::Gone;
+    } catch (...) {
+        throw SaveError(std::string(failing) + (folder.path() / copyName).string() + ": " +
+                        reasonForCurrentFailure());
     }
 }
 

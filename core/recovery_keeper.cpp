@@ -5,15 +5,11 @@ namespace qlb {
 RecoveryKeeper::RecoveryKeeper(std::filesystem::path folder, const std::filesystem::path& levelFile)
     : folder_(std::move(folder)),
       levelFile_(RecoveryFolder::levelFilePath(levelFile)),
-      copy_(std::make_unique<RecoveryCopy>(folder_, levelFile_)) {}
-
-bool RecoveryKeeper::adopt(const std::filesystem::path& copy) {
-    return copy_ != nullptr && copy_->adopt(copy);
-}
+      copy_(folder_, levelFile_) {}
 
 RecoveryWriter& RecoveryKeeper::writer() {
     if (!writer_) {
-        writer_ = std::make_unique<RecoveryWriter>(std::move(copy_));
+        writer_ = std::make_unique<RecoveryWriter>(copy_);
     }
     return *writer_;
 }
@@ -51,8 +47,14 @@ void RecoveryKeeper::post(const LevelStore& store, std::int16_t count,
     lastKept_ = std::chrono::steady_clock::now();
 }
 
-std::optional<std::string> RecoveryKeeper::takeFailure() {
-    return writer_ ? writer_->takeFailure() : std::nullopt;
+RecoveryWriter::Outcome RecoveryKeeper::takeOutcome() {
+    return writer_ ? writer_->takeOutcome() : RecoveryWriter::Outcome{};
+}
+
+void RecoveryKeeper::flush() {
+    if (writer_) {
+        writer_->flush();
+    }
 }
 
 }  // namespace qlb

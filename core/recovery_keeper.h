@@ -27,9 +27,13 @@ class RecoveryKeeper {
     // The copies earlier runs left for the level file (see RecoveryFolder::find).
     FoundCopies find() const { return folder_.find(levelFile_); }
     // Makes an offered copy this editor's own (see RecoveryCopy::adopt); only before keep().
-    bool adopt(const std::filesystem::path& copy);
+    TakenCopy adopt(const std::filesystem::path& copy) { return copy_.adopt(copy); }
     // Deletes an offered copy (see RecoveryFolder::discard).
-    bool discard(const std::filesystem::path& copy) const { return folder_.discard(copy); }
+    TakenCopy discard(const std::filesystem::path& copy) const { return folder_.discard(copy); }
+    // Deletes a copy that cannot be read (see RecoveryFolder::discardUnreadable).
+    TakenCopy discardUnreadable(const std::filesystem::path& copy) const {
+        return folder_.discardUnreadable(copy);
+    }
 
     // The copy is to hold count levels of store while modified, and to go once not; midStroke
     // for a change inside a stroke, which the copy follows at most every kStrokeInterval.
@@ -39,8 +43,10 @@ class RecoveryKeeper {
     // passed; for a timer while a stroke goes on, as a stroke held still makes no more changes.
     void catchUp(const LevelStore& store, std::int16_t count,
                  const std::optional<FileIdentity>& levelFileIdentity);
-    // What went wrong with the copy since the last call, if anything.
-    std::optional<std::string> takeFailure();
+    // What became of the copy since the last call (see RecoveryWriter::Outcome).
+    RecoveryWriter::Outcome takeOutcome();
+    // Waits until the copy holds everything kept so far, or failed to.
+    void flush();
 
   private:
     RecoveryWriter& writer();
@@ -49,9 +55,11 @@ class RecoveryKeeper {
 
     RecoveryFolder folder_;
     std::filesystem::path levelFile_;
-    std::unique_ptr<RecoveryCopy> copy_;      // until the writer takes it
-    std::unique_ptr<RecoveryWriter> writer_;  // from the first keep()
-    bool kept_ = false;                       // a copy was asked for and not removed since
+    RecoveryCopy copy_;
+    // From the first keep(); made again at the next one if it could not be made. Declared after
+    // the copy, which its thread writes, so that it goes first.
+    std::unique_ptr<RecoveryWriter> writer_;
+    bool kept_ = false;    // a copy was asked for and not removed since
     bool behind_ = false;  // a change in a stroke came too soon after the last write to follow
     std::chrono::steady_clock::time_point lastKept_{};
 };

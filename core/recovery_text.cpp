@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "hex_digits.h"
 #include "level_text.h"
 #include "load_error.h"
 
@@ -14,7 +15,6 @@ namespace qlb {
 namespace {
 
 constexpr std::size_t kQuotedTextLimit = 40;
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 // Bytes that stand for themselves in an encoded path: printable ASCII but blank and '%'.
 bool isPlain(unsigned char c) {
@@ -29,16 +29,11 @@ std::string percentEncoded(std::string_view bytes) {
             out += ch;
         } else {
             out += '%';
-            out += kHexDigits[c >> 4];
-            out += kHexDigits[c & 0xf];
+            out += hexDigit(c >> 4, true);
+            out += hexDigit(c & 0xf, true);
         }
     }
     return out;
-}
-
-int hexValue(char c) {
-    const char* found = std::find(kHexDigits, kHexDigits + 16, c >= 'a' ? c - 'a' + 'A' : c);
-    return found == kHexDigits + 16 ? -1 : static_cast<int>(found - kHexDigits);
 }
 
 std::optional<std::string> percentDecoded(std::string_view text) {

@@ -19,8 +19,8 @@ std::int64_t secondsSinceEpoch() {
 
 }  // namespace
 
-RecoveryWriter::RecoveryWriter(std::unique_ptr<RecoveryCopy> copy)
-    : copy_(std::move(copy)),
+RecoveryWriter::RecoveryWriter(RecoveryCopy& copy)
+    : copy_(copy),
       pending_(std::make_unique<LevelStore>()),
       writing_(std::make_unique<LevelStore>()),
       worker_([this] { run(); }) {}
@@ -60,15 +60,15 @@ void RecoveryWriter::flush() {
     done_.wait(lock, [this] { return !busy_ && !writePending_ && !removePending_; });
 }
 
-std::optional<std::string> RecoveryWriter::takeFailure() {
+RecoveryWriter::Outcome RecoveryWriter::takeOutcome() {
     const std::lock_guard<std::mutex> lock(mutex_);
-    return std::exchange(failure_, std::nullopt);
+    return std::exchange(outcome_, Outcome{});
 }
 
 void RecoveryWriter::run() {
-    // A batch thread does not take the processor from the window's thread when a post wakes it;
-    // one that did made a post take 15 us on average instead of 3.8 (bench/README.md). Where the
-    // system refuses, the writer just competes as any thread does, so the result is not needed.
+    // A batch thread does not take the processor from the window's thread when a post wakes it,
+    // which made posts several times slower (bench/README.md). Where the system refuses, the
+    // writer just competes as any thread does, so the result is not needed.
     const sched_param noPriority{};
     ::pthread_setschedparam(::pthread_self(), SCHED_BATCH, &noPriority);
     std::unique_lock<std::mutex> lock(mutex_);
@@ -94,9 +94,9 @@ void RecoveryWriter::carryOut(std::unique_lock<std::mutex>& lock) {
         lock.unlock();
         try {
             if (remove) {
-                copy_->remove();
+                copy_.remove();
             } else {
-                copy_->write(*writing_, count, identity, secondsSinceEpoch());
+                copy_.write(*writing_, count, identity, secondsSinceEpoch());
             }
         } catch (const std::exception& failure) {
             lock.lock();
@@ -104,16 +104,19 @@ void RecoveryWriter::carryOut(std::unique_lock<std::mutex>& lock) {
             continue;
         }
         lock.lock();
+        outcome_.lastSucceeded = true;
     }
     busy_ = false;
     done_.notify_all();
 }
 
 void RecoveryWriter::noteFailure(const std::string& message) {
-    if (!failure_) {
-        failure_ = message;
-    } else if (("\n" + *failure_ + "\n").find("\n" + message + "\n") == std::string::npos) {
-        *failure_ += "\n" + message;
+    outcome_.lastSucceeded = false;
+    std::optional<std::string>& failures = outcome_.failures;
+    if (!failures) {
+        failures = message;
+    } else if (("\n" + *failures + "\n").find("\n" + message + "\n") == std::string::npos) {
+        *failures += "\n" + message;
     }
 }
 

@@ -22,10 +22,20 @@ namespace qlb {
 // them, and levels posted after a removal make a new copy.
 //
 // A failure on the worker is never thrown across threads and never dropped: its message waits
-// for the owner in takeFailure(). The next post tries again.
+// for the owner in takeOutcome(). The next post tries again.
 class RecoveryWriter {
   public:
-    explicit RecoveryWriter(std::unique_ptr<RecoveryCopy> copy);
+    // What the worker carried out since the owner last asked.
+    struct Outcome {
+        // The failures, one message a line, the same one once; none if none.
+        std::optional<std::string> failures;
+        // Whether the last thing carried out succeeded: the copy is up to date again after any
+        // failure before it. False when nothing was carried out.
+        bool lastSucceeded = false;
+    };
+
+    // Writes into copy, which must outlive the writer.
+    explicit RecoveryWriter(RecoveryCopy& copy);
     RecoveryWriter(const RecoveryWriter&) = delete;
     RecoveryWriter& operator=(const RecoveryWriter&) = delete;
     // Carries out whatever is still pending, waiting for it, so that a closed window keeps its
@@ -40,8 +50,7 @@ class RecoveryWriter {
     // Waits until everything posted so far is done or has failed.
     void flush();
 
-    // The failures since the last call, one message a line, the same one once; empty if none.
-    std::optional<std::string> takeFailure();
+    Outcome takeOutcome();
 
   private:
     void run();
@@ -49,7 +58,7 @@ class RecoveryWriter {
     void carryOut(std::unique_lock<std::mutex>& lock);
     void noteFailure(const std::string& message);
 
-    std::unique_ptr<RecoveryCopy> copy_;
+    RecoveryCopy& copy_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
@@ -62,7 +71,7 @@ class RecoveryWriter {
     bool removePending_ = false;  // before any pending write
     bool busy_ = false;
     bool stopping_ = false;
-    std::optional<std::string> failure_;
+    Outcome outcome_;
     std::thread worker_;  // last, so that it starts once everything above is made
 };
 

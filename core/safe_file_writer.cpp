@@ -17,6 +17,7 @@
 #include "failure_reason.h"
 #include "file_creation_mask.h"
 #include "save_error.h"
+#include "system_failure.h"
 #include "unique_fd.h"
 
 namespace qlb {
@@ -27,10 +28,6 @@ namespace {
 
 constexpr int kMaxLinkDepth = 40;
 constexpr int kNameAttempts = 100;
-
-[[noreturn]] void throwErrno() {
-    throw std::system_error(errno, std::generic_category());
-}
 
 fs::path folderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
@@ -83,13 +80,6 @@ void writeAll(int fd, std::string_view bytes) {
     }
 }
 
-void syncFolderOf(const fs::path& file) {
-    UniqueFd folder(::open(folderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.isOpen() || ::fsync(folder.get()) != 0) {
-        throwErrno();
-    }
-}
-
 std::string randomSuffix(std::mt19937& random) {
     static constexpr std::string_view kLetters =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -105,14 +95,14 @@ std::string randomSuffix(std::mt19937& random) {
 // it was renamed over the target. It only ever removes or renames the file it created.
 class TemporaryFile {
   public:
-    TemporaryFile(const fs::path& target, SeedSource seed) {
+    TemporaryFile(const FolderHandle& folder, const std::string& target, SeedSource seed)
+        : folder_(folder) {
         std::mt19937 random(seed());
         for (int attempt = 0; attempt < kNameAttempts && !fd_.isOpen(); ++attempt) {
-            path_ = fs::path(target).concat("." + randomSuffix(random) + ".tmp");
+            name_ = target + "." + randomSuffix(random) + ".tmp";
             // Exclusive creation never follows a link and never takes over an existing file;
             // private until it has the target's mode, so nobody reads the levels through it.
-            fd_ = UniqueFd(
-                ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+            fd_ = folder_.openFile(name_, O_WRONLY | O_CREAT | O_EXCL, 0600);
             if (!fd_.isOpen() && errno != EEXIST) {
                 throwErrno();
             }
@@ -123,7 +113,7 @@ class TemporaryFile {
         struct stat info {};
         if (::fstat(fd_.get(), &info) != 0) {
             const int error = errno;
-            ::unlink(path_.c_str());
+            ::unlinkat(folder_.fd(), name_.c_str(), 0);
             throw std::system_error(error, std::generic_category());
         }
         device_ = info.st_dev;
@@ -133,7 +123,7 @@ class TemporaryFile {
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile() {
         if (!renamed_ && isStillOurs()) {
-            ::unlink(path_.c_str());
+            ::unlinkat(folder_.fd(), name_.c_str(), 0);
         }
     }
 
@@ -145,13 +135,11 @@ class TemporaryFile {
         }
     }
 
-    void renameOver(const fs::path& target) {
+    void renameOver(const std::string& target) {
         if (!isStillOurs()) {
             throw std::system_error(ENOENT, std::generic_category());
         }
-        if (::rename(path_.c_str(), target.c_str()) != 0) {
-            throwErrno();
-        }
+        folder_.rename(name_, target);
         renamed_ = true;
     }
 
@@ -159,11 +147,12 @@ class TemporaryFile {
     // Whether the name still leads to the file this save created.
     bool isStillOurs() const {
         struct stat info {};
-        return ::lstat(path_.c_str(), &info) == 0 && info.st_dev == device_ &&
-               info.st_ino == inode_;
+        return ::fstatat(folder_.fd(), name_.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+               info.st_dev == device_ && info.st_ino == inode_;
     }
 
-    fs::path path_;
+    const FolderHandle& folder_;
+    std::string name_;
     UniqueFd fd_;
     dev_t device_ = 0;
     ino_t inode_ = 0;
@@ -178,11 +167,13 @@ mode_t newFileMode() {
 // Gives the new file the existing one's owner, group and permission bits, or a new file's mode
 // where there is none. Returns the system's reason when it refused both owner and group; the
 // save goes on all the same.
-std::optional<std::string> giveModeAndOwnership(const fs::path& target, int fd,
+std::optional<std::string> giveModeAndOwnership(const FolderHandle& folder,
+                                                const std::string& target, int fd,
                                                 std::optional<mode_t> newMode) {
     struct stat existing {};
     struct stat created {};
-    if (::stat(target.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) {
+    if (::fstatat(folder.fd(), target.c_str(), &existing, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(existing.st_mode)) {
         if (::fchmod(fd, newMode ? *newMode : newFileMode()) != 0) {
             throwErrno();
         }
@@ -206,17 +197,16 @@ std::optional<std::string> giveModeAndOwnership(const fs::path& target, int fd,
 }
 
 struct Replaced {
-    fs::path target;
     FileIdentity identity;
     std::optional<std::string> ownershipRefused;
 };
 
 // Writes the new content beside the target and renames it over.
-Replaced replace(const fs::path& path, std::string_view bytes, Durability durability,
-                 std::optional<mode_t> newMode, SeedSource seed) {
-    Replaced done{resolveLinks(path), {}, {}};
-    TemporaryFile temporary(done.target, seed);
-    done.ownershipRefused = giveModeAndOwnership(done.target, temporary.fd(), newMode);
+Replaced replace(const FolderHandle& folder, const std::string& target, std::string_view bytes,
+                 Durability durability, std::optional<mode_t> newMode, SeedSource seed) {
+    Replaced done;
+    TemporaryFile temporary(folder, target, seed);
+    done.ownershipRefused = giveModeAndOwnership(folder, target, temporary.fd(), newMode);
     writeAll(temporary.fd(), bytes);
     if (durability == Durability::FlushToDisk && ::fsync(temporary.fd()) != 0) {
         throwErrno();
@@ -227,49 +217,74 @@ Replaced replace(const fs::path& path, std::string_view bytes, Durability durabi
     }
     done.identity = *identity;
     temporary.close();
-    temporary.renameOver(done.target);
+    temporary.renameOver(target);
     return done;
+}
+
+// What is in doubt once the new content is in place, if anything, as the message says it.
+std::optional<std::string> doubtsAfter(const Replaced& done, const FolderHandle& folder,
+                                       std::string_view displayName, Durability durability) {
+    std::vector<std::string> doubts;
+    if (durability == Durability::FlushToDisk) {
+        try {
+            folder.flush();
+        } catch (const std::system_error& error) {
+            doubts.push_back("could not make sure the change reached the disk: " +
+                             error.code().message());
+        }
+    }
+    if (done.ownershipRefused) {
+        doubts.push_back("could not keep its owner and group: " + *done.ownershipRefused);
+    }
+    if (doubts.empty()) {
+        return std::nullopt;
+    }
+    std::string message = "Saved " + std::string(displayName) + ", but " + doubts.front();
+    for (std::size_t i = 1; i < doubts.size(); ++i) {
+        message += "; and " + doubts[i];
+    }
+    return message;
 }
 
 }  // namespace
 
-FileIdentity replaceFileContents(const fs::path& path, std::string_view displayName,
-                                 std::string_view bytes, Durability durability,
-                                 std::optional<mode_t> newMode, SeedSource seed) {
+FileIdentity replaceFileContentsIn(const FolderHandle& folder, const std::string& name,
+                                   std::string_view displayName, std::string_view bytes,
+                                   Durability durability, std::optional<mode_t> newMode,
+                                   SeedSource seed) {
     Replaced done;
     try {
-        done = replace(path, bytes, durability, newMode, seed);
+        done = replace(folder, name, bytes, durability, newMode, seed);
     } catch (...) {
         throw SaveError::couldNotSave(displayName);
     }
     // The new content is in place from here on; what follows is only in doubt.
+    std::optional<std::string> doubt;
     try {
-        std::vector<std::string> doubts;
-        if (durability == Durability::FlushToDisk) {
-            try {
-                syncFolderOf(done.target);
-            } catch (const std::system_error& error) {
-                doubts.push_back("could not make sure the change reached the disk: " +
-                                 error.code().message());
-            }
-        }
-        if (done.ownershipRefused) {
-            doubts.push_back("could not keep its owner and group: " + *done.ownershipRefused);
-        }
-        if (doubts.empty()) {
-            return done.identity;
-        }
-        std::string message = "Saved " + std::string(displayName) + ", but " + doubts.front();
-        for (std::size_t i = 1; i < doubts.size(); ++i) {
-            message += "; and " + doubts[i];
-        }
-        throw SaveError(message, done.identity);
-    } catch (const SaveError&) {
-        throw;
+        doubt = doubtsAfter(done, folder, displayName, durability);
     } catch (...) {
-        throw SaveError("Saved " + std::string(displayName) + ", but " + reasonForCurrentFailure(),
-                        done.identity);
+        doubt = "Saved " + std::string(displayName) + ", but " + reasonForCurrentFailure();
     }
+    if (doubt) {
+        throw SaveError(*doubt, done.identity);
+    }
+    return done.identity;
+}
+
+FileIdentity replaceFileContents(const fs::path& path, std::string_view displayName,
+                                 std::string_view bytes, Durability durability,
+                                 std::optional<mode_t> newMode, SeedSource seed) {
+    fs::path target;
+    std::optional<FolderHandle> folder;
+    try {
+        target = resolveLinks(path);
+        // The folder as the path names it, links and all; the file itself is never a link here.
+        folder = FolderHandle::open(folderOf(target), FolderHandle::LinkAtPath::Follow);
+    } catch (...) {
+        throw SaveError::couldNotSave(displayName);
+    }
+    return replaceFileContentsIn(*folder, target.filename().string(), displayName, bytes,
+                                 durability, newMode, seed);
 }
 
 unsigned systemSeed() {

@@ -4,17 +4,18 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "file_identity.h"
+#include "folder_handle.h"
 
 namespace qlb {
 
 enum class Durability {
     FlushToDisk,  // the new content is on the disk before the call returns
     // The system writes it back when it likes. For measuring only: it lets a benchmark time the
-    // save's own work apart from the disk's wait, about 170 of a flushed save's 640 us
-    // (bench/README.md).
+    // save's own work apart from the disk's wait (bench/README.md).
     LeaveToSystem
 };
 
@@ -46,5 +47,13 @@ FileIdentity replaceFileContents(const std::filesystem::path& path, std::string_
                                  Durability durability = Durability::FlushToDisk,
                                  std::optional<mode_t> newFileMode = std::nullopt,
                                  SeedSource seed = systemSeed);
+
+// The same for the file called name in a folder opened once, never following a link at name: a
+// link there is replaced by the new file, never written through.
+FileIdentity replaceFileContentsIn(const FolderHandle& folder, const std::string& name,
+                                   std::string_view displayName, std::string_view bytes,
+                                   Durability durability = Durability::FlushToDisk,
+                                   std::optional<mode_t> newFileMode = std::nullopt,
+                                   SeedSource seed = systemSeed);
 
 }  // namespace qlb

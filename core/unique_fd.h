@@ -25,6 +25,8 @@ class UniqueFd {
 
     int get() const { return fd_; }
     bool isOpen() const { return fd_ >= 0; }
+    // Gives up the descriptor to a new owner, without closing it.
+    int release() { return std::exchange(fd_, -1); }
     // Closes now, so that the caller sees the error close reports; returns false on failure.
     bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
 

@@ -1,8 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +14,7 @@
 #include <vector>
 
 #include "file_bytes.h"
+#include "file_size_limit.h"
 #include "level_editor.h"
 #include "level_text.h"
 #include "load_error.h"
@@ -27,9 +32,12 @@ namespace {
 
 // One run of the editor on levels.qdl, keeping recovery copies in state/.
 struct EditorRun {
-    explicit EditorRun(RestoreAnswer answer = RestoreAnswer::Later) {
+    // answer: to the question whether to restore a copy; deleteAnswer: to the one whether to
+    // delete copies that cannot be read.
+    explicit EditorRun(RestoreAnswer answer = RestoreAnswer::Later, bool deleteAnswer = false) {
         view.attach(editor);
         view.restoreAnswer = answer;
+        view.deleteAnswer = deleteAnswer;
         editor.keepRecoveryCopiesIn("state");
         editor.Form_Activate();
     }
@@ -67,15 +75,6 @@ class Recovery : public testing::Test {
             }
         }
         return copies;
-    }
-
-    // Whether the copy files come to be `count` within two seconds: they are written on a thread
-    // of their own, within a second of an edit.
-    static bool copyFilesBecome(int count) {
-        for (int tries = 0; tries < 200 && copyFiles() != count; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return copyFiles() == count;
     }
 
     TemporaryFolder folder;
@@ -145,12 +144,14 @@ TEST_F(Recovery, ASaveOrAnUndoBackToTheSavedLevelsRemovesTheCopy) {
 TEST_F(Recovery, ACopyWhoseEditorRunsIsNeverOfferedNorTouchedByAnotherEditor) {
     EditorRun first;
     first.paint(100, 100);
-    ASSERT_TRUE(copyFilesBecome(1));
+    first.editor.waitForRecoveryCopy();
+    ASSERT_EQ(copyFiles(), 1);
     {
         EditorRun second;
         EXPECT_TRUE(second.restoreQuestions().empty());
         second.paint(200, 100);
-        ASSERT_TRUE(copyFilesBecome(2));
+        second.editor.waitForRecoveryCopy();
+        ASSERT_EQ(copyFiles(), 2);
         second.editor.undo();  // its own copy goes, the first editor's stays
     }
     EXPECT_EQ(copyFiles(), 1);
@@ -171,9 +172,9 @@ TEST_F(Recovery, ACopyThatCannotBeReadIsNamedAndKeptAndOneLikeTheFileIsNotOffere
     {
         EditorRun damaged;
         EXPECT_TRUE(damaged.restoreQuestions().empty());
-        ASSERT_EQ(damaged.view.messages.size(), 1u);
-        EXPECT_NE(damaged.view.messages.front().find(copy.filename().string()), std::string::npos)
-            << damaged.view.messages.front();
+        ASSERT_EQ(damaged.view.questions.size(), 1u);  // delete it? No, the default
+        EXPECT_NE(damaged.view.questions.front().find(copy.filename().string()), std::string::npos)
+            << damaged.view.questions.front();
     }
     EXPECT_EQ(readFileBytes(copy), bytes);
 
@@ -209,27 +210,12 @@ TEST_F(Recovery, TheQuestionNamesTheFileWhenTheEditsWereKeptAndWhetherTheFileCha
               std::string::npos);
 }
 
-// The levels a copy file in state/ holds, once one is there and holds what `holds` wants; none
-// if that does not come within two seconds.
-std::optional<LevelStore> copyHolding(const std::function<bool(const LevelStore&)>& holds) {
-    for (int tries = 0; tries < 200; ++tries) {
-        if (fs::exists("state")) {
-            for (const auto& entry : fs::directory_iterator("state")) {
-                if (entry.path().extension() != ".qdl") {
-                    continue;
-                }
-                try {
-                    const RecoveredLevels levels =
-                        parseRecoveryCopy(readFileBytes(entry.path()), entry.path());
-                    if (holds(levels.store)) {
-                        return levels.store;
-                    }
-                } catch (const LoadError&) {
-                    // being replaced just now: look again
-                }
-            }
+// The levels of the one copy file in state/; none when there is none or it cannot be read.
+std::optional<LevelStore> copyInState() {
+    for (const auto& entry : fs::directory_iterator("state")) {
+        if (entry.path().extension() == ".qdl") {
+            return parseRecoveryCopy(readFileBytes(entry.path()), entry.path()).store;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return std::nullopt;
 }
@@ -237,26 +223,25 @@ std::optional<LevelStore> copyHolding(const std::function<bool(const LevelStore&
 TEST_F(Recovery, AStrokeHeldStillIsInTheCopyOnceTheWindowsTimerCatchesUp) {
     EditorRun run;
     run.editor.Form_MouseDown(1, 0, 100, 100);  // cell (18, 9): written at once
-    ASSERT_TRUE(copyHolding([](const LevelStore& s) { return s.get(0, 18, 9) == kSolid; }));
     run.editor.Form_MouseMove(1, 0, 100, 110);  // cell (20, 9), too soon after to follow
+    run.editor.waitForRecoveryCopy();
+    ASSERT_EQ(copyInState().value().get(0, 18, 9), kSolid);
     std::this_thread::sleep_for(RecoveryKeeper::kStrokeInterval);
     run.editor.keepRecoveryUpToDate();
-    EXPECT_TRUE(copyHolding([](const LevelStore& s) { return s.get(0, 20, 9) == kSolid; }));
+    run.editor.waitForRecoveryCopy();
+    EXPECT_EQ(copyInState().value().get(0, 20, 9), kSolid);
     run.editor.Form_MouseUp(1, 0, 100, 110);
 }
 
 TEST_F(Recovery, ACopyThatCannotBeKeptIsToldAndTheEditingGoesOn) {
     writeFileBytes("state", "a file where the folder should be");
     EditorRun run;
-    ASSERT_EQ(
-        run.view.messages,
-        std::vector<std::string>{"Could not look for recovery copies in state: Not a directory"});
+    ASSERT_EQ(run.view.messages,
+              std::vector<std::string>{
+                  "Could not look for recovery copies in state: it is not a folder"});
     run.paint(100, 100);
-    // The copy is written on its own thread: its failure is told at an edit after it.
-    for (int tries = 0; tries < 200 && run.view.messages.size() < 2; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        run.paint(150 + 10 * (tries % 10), 150);
-    }
+    // The copy is written on its own thread: its failure is told once it is known.
+    run.editor.waitForRecoveryCopy();
     ASSERT_EQ(run.view.messages.size(), 2u);
     EXPECT_TRUE(run.view.messages.back().starts_with(
         "Could not keep a recovery copy of the unsaved edits: "))
@@ -264,6 +249,87 @@ TEST_F(Recovery, ACopyThatCannotBeKeptIsToldAndTheEditingGoesOn) {
     EXPECT_TRUE(run.editor.isModified());
     run.editor.Command2_Click();
     EXPECT_EQ(readFileBytes("levels.qdl"), formatLevels(run.editor.store(), 2));
+}
+
+TEST_F(Recovery, AFailureIsToldOnceInARowAndAgainAfterCopiesResumed) {
+    runUnderFileSizeLimit(4096, [](FileSizeLimit& limit) {
+        EditorRun run;
+        const auto paintAndWait = [&run](double x) {
+            run.paint(x, 100);
+            run.editor.waitForRecoveryCopy();
+        };
+        const std::string full =
+            "Could not keep a recovery copy of the unsaved edits: Could not "
+            "save recovery copy ";
+        paintAndWait(100);  // the disk is full
+        ASSERT_EQ(run.view.messages.size(), 1u);
+        EXPECT_TRUE(run.view.messages[0].starts_with(full)) << run.view.messages[0];
+        paintAndWait(110);  // still full: nothing new to tell
+        EXPECT_EQ(run.view.messages.size(), 1u);
+        limit.lift();  // space freed
+        paintAndWait(120);
+        EXPECT_EQ(run.view.messages.size(), 1u);
+        const FileSizeLimit fullAgain(4096);
+        paintAndWait(130);
+        ASSERT_EQ(run.view.messages.size(), 2u);
+        EXPECT_EQ(run.view.messages[1], run.view.messages[0]);
+    });
+}
+
+TEST_F(Recovery, CopiesThatCannotBeReadAreOneQuestionAndDeletedOnlyIfTheUserSays) {
+    for (int run = 0; run < 2; ++run) {
+        EditorRun first;
+        first.paint(100 + 10 * run, 100);
+    }
+    std::vector<fs::path> copies;
+    for (const OfferedCopy& copy : found().offered) {
+        writeFileBytes(copy.path, "2\r\nbrick\r\n");
+        copies.push_back(copy.path);
+    }
+    ASSERT_EQ(copies.size(), 2u);
+    {
+        EditorRun keep;
+        ASSERT_EQ(keep.view.questions.size(), 1u);
+        EXPECT_TRUE(keep.view.messages.empty());
+        for (const fs::path& copy : copies) {
+            EXPECT_NE(keep.view.questions[0].find(copy.string()), std::string::npos);
+        }
+    }
+    EXPECT_EQ(found().unreadable.size(), 2u);
+    EditorRun(RestoreAnswer::Later, true);
+    EXPECT_TRUE(fs::is_empty("state"));
+    EditorRun next;
+    EXPECT_TRUE(next.view.questions.empty());
+}
+
+TEST_F(Recovery, ADiscardThatAnotherEditorKeepsFromTheCopyIsTold) {
+    {
+        EditorRun first;
+        first.paint(100, 100);
+    }
+    const fs::path copy = found().offered.at(0).path;
+    const int looking = ::open(RecoveryFolder::lockPathOf(copy).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(looking, 0);
+    ASSERT_EQ(::flock(looking, LOCK_SH), 0);
+    {
+        EditorRun discard(RestoreAnswer::Discard);
+        ASSERT_EQ(discard.view.messages.size(), 1u);
+        EXPECT_EQ(discard.view.messages[0],
+                  "Recovery copy " + copy.string() +
+                      " could not be deleted: another editor is using it. It is kept, and "
+                      "offered again at the next start.");
+    }
+    ::close(looking);
+    EXPECT_TRUE(fs::exists(copy));
+}
+
+TEST(RestoreQuestion, SaysAnUnknownTimeWhereTheSystemCannotTellIt) {
+    RecordingView view;
+    const LevelEditor editor(view);
+    const std::string question =
+        editor.restoreQuestion({"/levels.qdl", std::numeric_limits<std::int64_t>::max(), {}});
+    EXPECT_TRUE(question.starts_with("Unsaved edits to levels.qdl from an unknown time were kept"))
+        << question;
 }
 
 }  // namespace

@@ -213,7 +213,8 @@ TEST_F(Tools, AShapeBelongsToItsLevelAndItsToolAndGoesWhenEitherChanges) {
     editor.flipLeftRight();
     release({5, 5});
     EXPECT_TRUE(strong().empty());
-    EXPECT_FALSE(editor.canUndo() && editor.history().undoCount() > 1);
+    // The flip of the empty level changed nothing, and the release painted nothing.
+    EXPECT_FALSE(editor.canUndo());
 }
 
 TEST_F(Tools, EscapeDropsTheShapeAndTheRestOfItsDragPaintsNothing) {
@@ -352,13 +353,6 @@ TEST_F(Tools, TransformsMoveEveryValueOfTheLevelAsOneEditEach) {
         EXPECT_EQ(editor.currentLevel(), 1);
         EXPECT_EQ(editor.document().levels().level(1), original);
     }
-    for (int i = 0; i < 4; ++i) {
-        editor.shiftLevel(0, 1);
-    }
-    for (int i = 0; i < 4; ++i) {
-        editor.shiftLevel(0, -1);
-    }
-    EXPECT_EQ(editor.document().levels().level(1), original);
 }
 
 TEST_F(Tools, FromTheKeyboardSpaceMarksTheFirstCellAndPaintsToTheCursorOrFills) {

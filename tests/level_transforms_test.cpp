@@ -100,12 +100,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, OneStepShifts,
                                          Shift{"DownLeft", 1, -1}, Shift{"UpRight", -1, 1}),
                          [](const testing::TestParamInfo<Shift>& info) { return info.param.name; });
 
-TEST(LevelTransforms, ShiftDownPutsTheLastRowFirst) {
-    const Level moved = shifted(numbered(), 1, 0);
-    EXPECT_EQ(moved.get(0, 5), numberOf(39, 5));
-    EXPECT_EQ(moved.get(1, 5), numberOf(0, 5));
-}
-
 TEST(LevelTransforms, ShiftByFourIsUndoneByFourTheOtherWay) {
     const Level level = numbered();
     const Level moved = shifted(level, 4, 4);
@@ -114,12 +108,9 @@ TEST(LevelTransforms, ShiftByFourIsUndoneByFourTheOtherWay) {
     EXPECT_EQ(shifted(shifted(level, -4, 0), 4, 0), level);
 }
 
-TEST(LevelTransforms, ShiftByTheWholeSizeGivesTheLevelBack) {
+TEST(LevelTransforms, ShiftByNothingGivesTheLevelBack) {
     const Level level = numbered();
-    EXPECT_EQ(shifted(level, 40, 0), level);
-    EXPECT_EQ(shifted(level, 0, 31), level);
-    EXPECT_EQ(shifted(level, -40, -31), level);
-    EXPECT_EQ(shifted(level, 80, 62), level);
+    EXPECT_EQ(shifted(level, 0, 0), level);
 }
 
 struct Amount {
@@ -139,14 +130,15 @@ TEST_P(ShiftAmounts, AreTakenModuloTheSize) {
     EXPECT_EQ(shifted(level, a.rows, a.columns), shifted(level, a.sameRows, a.sameColumns));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShiftAmounts,
-                         testing::Values(Amount{"OneMoreThanTheSize", 41, 32, 1, 1},
-                                         Amount{"NegativeOne", -1, -1, 39, 30},
-                                         Amount{"NegativeBeyondTheSize", -43, -35, 37, 27},
-                                         Amount{"Largest", INT_MAX, INT_MAX, 7, 1},
-                                         Amount{"Lowest", INT_MIN, INT_MIN, 32, 29}),
-                         [](const testing::TestParamInfo<Amount>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShiftAmounts,
+    testing::Values(Amount{"TheRowsSize", 40, 0, 0, 0}, Amount{"TheColumnsSize", 0, 31, 0, 0},
+                    Amount{"MinusTheSize", -40, -31, 0, 0}, Amount{"TwiceTheSize", 80, 62, 0, 0},
+                    Amount{"OneMoreThanTheSize", 41, 32, 1, 1},
+                    Amount{"NegativeOne", -1, -1, 39, 30},
+                    Amount{"NegativeBeyondTheSize", -43, -35, 37, 27},
+                    Amount{"Largest", INT_MAX, INT_MAX, 7, 1},
+                    Amount{"Lowest", INT_MIN, INT_MIN, 32, 29}),
+    [](const testing::TestParamInfo<Amount>& info) { return info.param.name; });
 
 }  // namespace

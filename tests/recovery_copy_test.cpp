@@ -1,18 +1,23 @@
 #include "recovery_copy.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <ostream>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "file_bytes.h"
 #include "recovery_folder.h"
@@ -153,6 +158,14 @@ INSTANTIATE_TEST_SUITE_P(
                                        writeFileBytes(path, "");
                                    },
                                    "it is not a folder"},
+                    UnusableFolder{"ALink", false,
+                                   [](const fs::path& path) {
+                                       const fs::path elsewhere = path.parent_path() / "elsewhere";
+                                       fs::create_directories(elsewhere);
+                                       fs::create_directory_symlink(elsewhere, path);
+                                   },
+                                   "it is a symbolic link, and recovery copies are kept only in a "
+                                   "folder of their own"},
                     UnusableFolder{
                         "UnderAFile", false,
                         [](const fs::path& path) { writeFileBytes(path.parent_path(), ""); },
@@ -272,27 +285,27 @@ TEST_F(RecoveryCopies, DiscardDeletesAnOfferedCopyButNotOneWhoseEditorRuns) {
     const fs::path offered = editorThatWrote(kSolid)->path();
     auto running = editorThatWrote(kStrong);
 
-    EXPECT_FALSE(folder.discard(running->path()));
+    EXPECT_EQ(folder.discard(running->path()), TakenCopy::Busy);
     EXPECT_TRUE(fs::exists(running->path()));
-    EXPECT_TRUE(folder.discard(offered));
+    EXPECT_EQ(folder.discard(offered), TakenCopy::Taken);
     EXPECT_EQ(
         namesInFolder(),
         (std::set<std::string>{running->path().filename().string(),
                                RecoveryFolder::lockPathOf(running->path()).filename().string()}));
-    EXPECT_FALSE(folder.discard(offered));
+    EXPECT_EQ(folder.discard(offered), TakenCopy::Gone);
 }
 
 TEST_F(RecoveryCopies, AdoptRenamesTheOfferedCopyToTheEditorsOwn) {
     const fs::path offered = editorThatWrote(kExplosive, 100)->path();
     auto restoring = editor();
-    ASSERT_TRUE(restoring->adopt(offered));
+    ASSERT_EQ(restoring->adopt(offered), TakenCopy::Taken);
 
     EXPECT_EQ(
         namesInFolder(),
         (std::set<std::string>{restoring->path().filename().string(),
                                RecoveryFolder::lockPathOf(restoring->path()).filename().string()}));
     EXPECT_TRUE(find().offered.empty());  // its new editor is running
-    EXPECT_FALSE(restoring->adopt(offered));
+    EXPECT_EQ(restoring->adopt(offered), TakenCopy::Gone);
 
     restoring.reset();
     const FoundCopies found = find();
@@ -305,9 +318,94 @@ TEST_F(RecoveryCopies, AdoptLeavesACopyWhoseEditorRunsAlone) {
     auto running = editorThatWrote(kStrong);
     const std::string before = readFileBytes(running->path());
     auto restoring = editor();
-    EXPECT_FALSE(restoring->adopt(running->path()));
+    EXPECT_EQ(restoring->adopt(running->path()), TakenCopy::Busy);
     EXPECT_EQ(readFileBytes(running->path()), before);
     EXPECT_FALSE(fs::exists(restoring->path()));
+}
+
+// A file of the user's that a link planted in the folder points at.
+class PlantedLinks : public RecoveryCopies {
+  protected:
+    PlantedLinks() { writeFileBytes(usersFile, "the user's own\n"); }
+
+    const fs::path usersFile = temporary.path() / "notes.txt";
+};
+
+TEST_F(PlantedLinks, ALinkAtTheCopysNameIsReplacedNeverWrittenThrough) {
+    auto copy = editor();
+    fs::create_directories(folder.path());
+    fs::create_symlink(usersFile, copy->path());
+    const mode_t usersMode = modeOf(usersFile);
+    copy->write(levelsOf(kSolid), 2, std::nullopt, 100);
+    EXPECT_EQ(readFileBytes(usersFile), "the user's own\n");
+    EXPECT_EQ(modeOf(usersFile), usersMode);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(copy->path())));
+}
+
+TEST_F(PlantedLinks, ALinkAtTheLocksNameIsRefused) {
+    auto copy = editor();
+    fs::create_directories(folder.path());
+    fs::create_symlink(usersFile, RecoveryFolder::lockPathOf(copy->path()));
+    EXPECT_THROW(copy->write(levelsOf(kSolid), 2, std::nullopt, 100), SaveError);
+    EXPECT_EQ(readFileBytes(usersFile), "the user's own\n");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(copy->path())));
+}
+
+TEST_F(PlantedLinks, AFolderSwappedForALinkAfterTheFirstWriteRedirectsNothing) {
+    auto copy = editorThatWrote(kSolid);
+    const fs::path movedAway = temporary.path() / "moved";
+    const fs::path elsewhere = temporary.path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::rename(folder.path(), movedAway);
+    fs::create_directory_symlink(elsewhere, folder.path());
+
+    copy->write(levelsOf(kStrong), 2, std::nullopt, 200);
+    copy->remove();
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    const fs::path lock = movedAway / RecoveryFolder::lockPathOf(copy->path()).filename();
+    EXPECT_TRUE(fs::exists(lock)) << "the lock stays where the copy was written";
+    EXPECT_FALSE(fs::exists(movedAway / copy->path().filename()));
+}
+
+TEST_F(RecoveryCopies, ANamedPipeAtALocksNameIsNamedAsUnreadableWithoutWaitingOnIt) {
+    const fs::path copy = editorThatWrote(kSolid)->path();
+    const fs::path lock = RecoveryFolder::lockPathOf(copy);
+    fs::remove(lock);
+    ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+
+    auto finding = std::async(std::launch::async, [this] { return find(); });
+    if (finding.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Lets the blocked open go on, so that the test ends.
+        const int writer = ::open(lock.c_str(), O_WRONLY | O_NONBLOCK);
+        ADD_FAILURE() << "looking for copies waited on the pipe";
+        finding.wait();
+        ::close(writer);
+        return;
+    }
+    const FoundCopies found = finding.get();
+    EXPECT_TRUE(found.offered.empty());
+    ASSERT_EQ(found.unreadable.size(), 1u);
+    EXPECT_EQ(found.unreadable[0].reason,
+              "Could not read recovery copy " + copy.string() +
+                  ": could not tell whether its editor is still running: its lock file " +
+                  lock.filename().string() + " is a named pipe (FIFO), not a regular file");
+
+    EXPECT_EQ(folder.discardUnreadable(copy), TakenCopy::Taken);
+    EXPECT_TRUE(namesInFolder().empty());
+}
+
+TEST_F(RecoveryCopies, TakingACopyWaitsForAnEditorThatLooksAtItForAMoment) {
+    const fs::path copy = editorThatWrote(kSolid)->path();
+    const int looking = ::open(RecoveryFolder::lockPathOf(copy).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(looking, 0);
+    ASSERT_EQ(::flock(looking, LOCK_SH), 0);
+    std::thread done([looking] {
+        std::this_thread::sleep_for(RecoveryFolder::kBusyWait / 5);
+        ::close(looking);
+    });
+    EXPECT_EQ(folder.discard(copy), TakenCopy::Taken);
+    done.join();
+    EXPECT_TRUE(namesInFolder().empty());
 }
 
 TEST_F(RecoveryCopies, AnEditorThatRemovedItsCopyLeavesNothingBehind) {

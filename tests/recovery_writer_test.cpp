@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "file_bytes.h"
 #include "file_size_limit.h"
@@ -27,10 +28,11 @@ LevelStore numbered(int number) {
 
 class RecoveryWriterTest : public testing::Test {
   protected:
+    // A writer of a new copy, which the fixture keeps for as long as any writer may use it.
     std::unique_ptr<RecoveryWriter> makeWriter() {
-        auto copy = std::make_unique<RecoveryCopy>(folder, "levels.qdl");
-        copyPath = copy->path();
-        return std::make_unique<RecoveryWriter>(std::move(copy));
+        copies.push_back(std::make_unique<RecoveryCopy>(folder, "levels.qdl"));
+        copyPath = copies.back()->path();
+        return std::make_unique<RecoveryWriter>(*copies.back());
     }
 
     RecoveredLevels onDisk() const { return parseRecoveryCopy(readFileBytes(copyPath), copyPath); }
@@ -38,6 +40,7 @@ class RecoveryWriterTest : public testing::Test {
     TemporaryFolder temporary;
     RecoveryFolder folder{temporary.path() / "state"};
     fs::path copyPath;
+    std::vector<std::unique_ptr<RecoveryCopy>> copies;
 };
 
 TEST_F(RecoveryWriterTest, TheNewestOfManyPostsIsWhatEndsUpOnDisk) {
@@ -50,7 +53,7 @@ TEST_F(RecoveryWriterTest, TheNewestOfManyPostsIsWhatEndsUpOnDisk) {
     EXPECT_TRUE(sameLevels(copy.store, copy.count, numbered(50), 1));
     ASSERT_TRUE(copy.origin.levelFileIdentity);
     EXPECT_EQ(copy.origin.levelFileIdentity->inode, 50u);
-    EXPECT_EQ(writer->takeFailure(), std::nullopt);
+    EXPECT_EQ(writer->takeOutcome().failures, std::nullopt);
 }
 
 TEST_F(RecoveryWriterTest, ARemovalIsNeverUndoneByLevelsPostedBeforeIt) {
@@ -66,7 +69,7 @@ TEST_F(RecoveryWriterTest, ARemovalIsNeverUndoneByLevelsPostedBeforeIt) {
     writer->flush();
     const RecoveredLevels copy = onDisk();
     EXPECT_TRUE(sameLevels(copy.store, copy.count, numbered(7), 1));
-    EXPECT_EQ(writer->takeFailure(), std::nullopt);
+    EXPECT_EQ(writer->takeOutcome().failures, std::nullopt);
 }
 
 TEST_F(RecoveryWriterTest, TheDestructorCarriesOutWhatIsStillPending) {
@@ -93,46 +96,49 @@ TEST_F(RecoveryWriterTest, AFailureWaitsForTheOwnerOnceAndTheNextPostTriesAgain)
         writer->post(numbered(i), 1, std::nullopt);
         writer->flush();
     }
-    EXPECT_EQ(writer->takeFailure(), "Could not keep recovery copies in " + folder.path().string() +
-                                         ": it is not a folder");
-    EXPECT_EQ(writer->takeFailure(), std::nullopt);
+    EXPECT_EQ(writer->takeOutcome().failures, "Could not keep recovery copies in " +
+                                                  folder.path().string() + ": it is not a folder");
+    EXPECT_EQ(writer->takeOutcome().failures, std::nullopt);
 
     fs::remove(folder.path());
     writer->post(numbered(4), 1, std::nullopt);
     writer->flush();
-    EXPECT_EQ(writer->takeFailure(), std::nullopt);
+    EXPECT_EQ(writer->takeOutcome().failures, std::nullopt);
     const RecoveredLevels copy = onDisk();
     EXPECT_TRUE(sameLevels(copy.store, copy.count, numbered(4), 1));
 }
 
 TEST_F(RecoveryWriterTest, DifferentFailuresAreEachKept) {
     auto writer = makeWriter();
-    writeFileBytes(folder.path(), "");
     writer->post(numbered(1), 1, std::nullopt);
     writer->flush();
-    fs::remove(folder.path());
-    fs::create_directories(copyPath);  // a folder where the copy goes cannot be removed by unlink
+    fs::remove(copyPath);
+    fs::create_directories(
+        copyPath);  // a folder at the copy's name is neither replaced nor deleted
+    writer->post(numbered(2), 1, std::nullopt);
+    writer->flush();
     writer->postRemove();
     writer->flush();
-    EXPECT_EQ(writer->takeFailure(), "Could not keep recovery copies in " + folder.path().string() +
-                                         ": it is not a folder\nCould not delete recovery copy " +
-                                         copyPath.string() + ": Is a directory");
+    EXPECT_EQ(writer->takeOutcome().failures,
+              "Could not save recovery copy " + copyPath.string() +
+                  ": Is a directory\nCould not delete recovery copy " + copyPath.string() +
+                  ": Is a directory");
 }
 
-TEST_F(RecoveryWriterTest, AFullDiskComesBackThroughTakeFailure) {
+TEST_F(RecoveryWriterTest, AFullDiskComesBackThroughTheOutcome) {
     runUnderFileSizeLimit(4096, [this](FileSizeLimit& limit) {
         auto writer = makeWriter();
         const LevelStore full = seededLevels(1, LevelStore::kLevelSlots, kEveryKind);
         writer->post(full, LevelStore::kLevelSlots, std::nullopt);
         writer->flush();
-        EXPECT_EQ(writer->takeFailure(),
+        EXPECT_EQ(writer->takeOutcome().failures,
                   "Could not save recovery copy " + copyPath.string() + ": File too large");
         EXPECT_FALSE(fs::exists(copyPath));
 
         limit.lift();
         writer->post(full, LevelStore::kLevelSlots, std::nullopt);
         writer->flush();
-        EXPECT_EQ(writer->takeFailure(), std::nullopt);
+        EXPECT_EQ(writer->takeOutcome().failures, std::nullopt);
         const RecoveredLevels copy = onDisk();
         EXPECT_TRUE(sameLevels(copy.store, copy.count, full, LevelStore::kLevelSlots));
     });

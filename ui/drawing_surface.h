@@ -25,8 +25,8 @@ class DrawingSurface : public QWidget {
 
     // Fills the square a 4-pixel pen leaves at (x, y), laid as the canvas's geometry says.
     // Inline, with a fixed-size fill for a square clear of the edges, as a level redraw comes
-    // here 7,440 times: with the surface owning its pixels, part of taking a level redraw from
-    // 111 us to 53 us (bench/README.md).
+    // here 7,440 times: with the surface owning its pixels, half of a level redraw's time went
+    // (bench/README.md).
     void plot(double x, double y, QRgb colour) {
         if (!(x >= kPenReach && x < xLimit_ && y >= kPenReach && y < yLimit_)) {
             plotClipped(x, y, colour);

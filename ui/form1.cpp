@@ -509,6 +509,10 @@ RestoreAnswer Form1::askToRestore(const std::string& question) {
     return ModalMessage::askToRestore(this, QString::fromStdString(question));
 }
 
+bool Form1::askToDelete(const std::string& question) {
+    return ModalMessage::askToDelete(this, QString::fromStdString(question));
+}
+
 void Form1::levelsChanged(const LevelChange& change) {
     panel_->levelsChanged(change);
 }

@@ -69,6 +69,7 @@ class Form1 : public QWidget, public EditorView {
     void showMessage(const std::string& text) override;
     bool confirmOverwrite(const std::string& question) override;
     RestoreAnswer askToRestore(const std::string& question) override;
+    bool askToDelete(const std::string& question) override;
     void focusSolidButton() override;
     void setModified(bool modified) override;
     void levelsChanged(const LevelChange& change) override;

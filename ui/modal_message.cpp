@@ -39,4 +39,16 @@ RestoreAnswer askToRestore(QWidget* parent, const QString& question) {
     return box.clickedButton() == discard ? RestoreAnswer::Discard : RestoreAnswer::Later;
 }
 
+bool askToDelete(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kProgramName), question,
+                    QMessageBox::NoButton, parent);
+    QPushButton* const remove =
+        box.addButton(QStringLiteral("Delete"), QMessageBox::DestructiveRole);
+    QPushButton* const keep = box.addButton(QStringLiteral("Keep"), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == remove;
+}
+
 }  // namespace qlb::ModalMessage

@@ -17,5 +17,8 @@ bool ask(QWidget* parent, const QString& question);
 // Asks whether to restore edits kept from an earlier run: "Restore", the default, or "Discard";
 // Escape or the close box answer Later, keeping them for the next start.
 RestoreAnswer askToRestore(QWidget* parent, const QString& question);
+// Asks whether to delete files the editor has no use for: "Delete", or "Keep", the default and
+// the answer of Escape and the close box. True for Delete.
+bool askToDelete(QWidget* parent, const QString& question);
 
 }  // namespace qlb::ModalMessage

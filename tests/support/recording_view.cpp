@@ -110,6 +110,12 @@ RestoreAnswer RecordingView::askToRestore(const std::string& question) {
     return restoreAnswer;
 }
 
+bool RecordingView::askToDelete(const std::string& question) {
+    questions.push_back(question);
+    record("delete? " + question);
+    return deleteAnswer;
+}
+
 void RecordingView::levelsChanged(const LevelChange& change) {
     changes.push_back({change.extent, change.first, change.last,
                        std::vector<CellChange>(change.cells.begin(), change.cells.end()),

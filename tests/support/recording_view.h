@@ -57,6 +57,8 @@ class RecordingView : public EditorView {
     bool confirmOverwrite(const std::string& question) override;
     // Records the question and gives restoreAnswer.
     RestoreAnswer askToRestore(const std::string& question) override;
+    // Records the question and gives deleteAnswer.
+    bool askToDelete(const std::string& question) override;
     void focusSolidButton() override;
     // Kept apart from calls: every edit may change it.
     void setModified(bool value) override { modified.push_back(value); }
@@ -81,6 +83,7 @@ class RecordingView : public EditorView {
     std::vector<std::string> questions;
     bool overwriteAnswer = false;
     RestoreAnswer restoreAnswer = RestoreAnswer::Later;
+    bool deleteAnswer = false;
     std::string status;
     // Nothing until the editor sets them, so that a test sees what the editor wrote.
     std::optional<std::string> brushCaption;

@@ -78,6 +78,32 @@ class Form1RecoveryTest : public QObject {
         QCOMPARE(last.form.editor().store().get(0, 18, 9), kEmpty);
         QVERIFY(!copyOffered());
     }
+
+    // Copies that cannot be read are one question a start, which Escape and Enter answer Keep.
+    void unreadableCopiesAreOneQuestionThatKeepsThemUnlessDeleteIsChosen() {
+        leaveAnUnsavedStroke();
+        const std::filesystem::path copy =
+            RecoveryFolder("state").find("levels.qdl").offered.at(0).path;
+        // A second copy of the same file, as another editor's, both damaged.
+        std::filesystem::path second = copy;
+        second.replace_filename("x" + copy.filename().string());
+        for (const std::filesystem::path& damaged : {copy, second}) {
+            writeFileBytes(damaged, "2\r\nbrick\r\n");
+        }
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            ModalScript script({ModalScript::pressKey(key)});
+            RecoveringForm next;
+            QTRY_VERIFY(script.done());
+            QCOMPARE(script.seen().size(), 1);
+            QVERIFY2(script.seen().front().endsWith(QStringLiteral("[Delete, Keep]")),
+                     qPrintable(script.seen().front()));
+            QCOMPARE(RecoveryFolder("state").find("levels.qdl").unreadable.size(), size_t{2});
+        }
+        ModalScript script({ModalScript::clickButton(QStringLiteral("Delete"))});
+        RecoveringForm last;
+        QTRY_VERIFY(script.done());
+        QVERIFY(std::filesystem::is_empty("state"));
+    }
 };
 
 QTEST_MAIN(Form1RecoveryTest)

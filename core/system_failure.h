@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qlb {
+
+// Throws std::system_error for the failure errno holds now.
+[[noreturn]] void throwErrno();
+
+}  // namespace qlb
