@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "editor_messages.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
 #include "level_editor.h"
@@ -324,10 +325,8 @@ TEST_F(Recovery, ADiscardThatAnotherEditorKeepsFromTheCopyIsTold) {
 }
 
 TEST(RestoreQuestion, SaysAnUnknownTimeWhereTheSystemCannotTellIt) {
-    RecordingView view;
-    const LevelEditor editor(view);
-    const std::string question =
-        editor.restoreQuestion({"/levels.qdl", std::numeric_limits<std::int64_t>::max(), {}});
+    const std::string question = EditorMessages::restoreQuestion(
+        "levels.qdl", std::numeric_limits<std::int64_t>::max(), false);
     EXPECT_TRUE(question.starts_with("Unsaved edits to levels.qdl from an unknown time were kept"))
         << question;
 }

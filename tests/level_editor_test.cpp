@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor_fixture.h"
+#include "editor_messages.h"
 #include "file_bytes.h"
 #include "level_canvas.h"
 #include "level_file.h"
@@ -462,7 +463,9 @@ TEST_F(Editor, SaveAsksBeforeReplacingALevelFileThatChangedOnDiskAndNoKeepsEvery
             EXPECT_TRUE(editor.penDown());
             EXPECT_EQ(view.status, "");
             if (!saved) {
-                EXPECT_EQ(view.callNames(), (Calls{"question " + editor.changedOnDiskQuestion()}));
+                EXPECT_EQ(
+                    view.callNames(),
+                    (Calls{"question " + EditorMessages::changedOnDisk(editor.file().name())}));
             }
             for (const char* name : {"levels.qdl", "other.qdl", "made.qdl"}) {
                 std::filesystem::remove(name);

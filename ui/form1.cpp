@@ -377,7 +377,7 @@ void Form1::endAfterFailure(const QString& text) {
 void Form1::startUpFailed(const QString& text) {
     // Without a file named, as from the desktop's menu, the user may look for one.
     const bool mayChoose =
-        pathGiven_ == PathGiven::No && editor_.document().whatIsAtPath() == AtName::Nothing;
+        pathGiven_ == PathGiven::No && editor_.file().whatIsAtPath() == AtName::Nothing;
     if (!mayChoose) {
         endAfterFailure(text);
         return;
@@ -418,13 +418,12 @@ void Form1::startOn(const StartUpChoice::Choice& choice) {
 }
 
 void Form1::showTitle() {
-    setWindowTitle(windowTitleFor(editor_.document().name()));
+    setWindowTitle(windowTitleFor(editor_.file().name()));
     command2_->setToolTip(keyTooltip(saveDoing(), QKeySequence(QKeySequence::Save)));
 }
 
 QString Form1::saveDoing() const {
-    return QStringLiteral("Save every level to ") +
-           QString::fromStdString(editor_.document().name());
+    return QStringLiteral("Save every level to ") + QString::fromStdString(editor_.file().name());
 }
 
 void Form1::end() {

@@ -1,0 +1,94 @@
+#include "canvas_tools.h"
+
+#include "level_canvas.h"
+#include "level_transforms.h"
+#include "mirror_cells.h"
+
+namespace qlb {
+
+CanvasTools::CanvasTools(EditorView& view, LevelDocument& document)
+    : view_(view),
+      document_(document),
+      context_{[this] { return document_.levels().level(level_); },
+               [this](Cell cell) { paintStrokeCell(cell); }, [this] { document_.endStroke(); },
+               [this](const std::vector<Cell>& cells) { paintCells(cells); },
+               [this](const std::vector<Cell>& cells) { showPreview(cells); }},
+      preview_(view) {}
+
+void CanvasTools::choose(Tool tool) {
+    tool_.cancel(context_, false);
+    tool_.choose(tool);
+}
+
+void CanvasTools::toggleMirror() {
+    mirror_ = !mirror_;
+    if (dragging()) {
+        preview_.showAgain(document_.store(), level_, mirror_, brushColour(), false);
+    }
+}
+
+void CanvasTools::setBrush(CellKind kind) {
+    brush_ = kind;
+    if (dragging()) {
+        preview_.showAgain(document_.store(), level_, mirror_, brushColour(), true);
+    }
+}
+
+void CanvasTools::showLevel(int level) {
+    level_ = level;
+    tool_.choose(tool_.kind());
+    preview_.forget();
+}
+
+void CanvasTools::pressAt(double x, double y, std::optional<Cell> cell) {
+    path_.pressAt(x, y);
+    if (cell) {
+        tool_.press(context_, *cell);
+    }
+}
+
+void CanvasTools::moveTo(double x, double y, std::optional<Cell> cell) {
+    const std::vector<Cell> between = path_.moveTo(x, y);
+    if (document_.count() > 0) {
+        tool_.passOver(context_, between);
+    }
+    if (cell) {
+        tool_.move(context_, *cell);
+    }
+}
+
+Colour CanvasTools::brushColour() const {
+    return *LevelCanvas::kindColour(view_, brush_);
+}
+
+void CanvasTools::paintStrokeCell(Cell cell) {
+    const auto colour = LevelCanvas::kindColour(view_, brush_);
+    const auto paint = [&](Cell painted) {
+        if (colour) {
+            const LevelCanvas::BarStart bar = LevelCanvas::cellBar(painted.row, painted.column);
+            LevelCanvas::drawCellBar(view_, bar.x0, bar.y, *colour);
+        }
+        document_.paint(level_, painted, brush_);
+    };
+    paint(cell);
+    const Cell image{cell.row, mirroredColumn(cell.column)};
+    if (mirror_ && image != cell) {
+        paint(image);
+    }
+}
+
+void CanvasTools::paintCells(const std::vector<Cell>& cells) {
+    if (document_.count() == 0) {
+        preview_.takeBack(document_.store(), level_);  // the level went meanwhile
+        return;
+    }
+    const std::vector<Cell> painted = mirror_ ? withMirrorImages(cells) : cells;
+    document_.paintCells(level_, painted, brush_);
+    preview_.settle(document_.store(), level_, painted);
+}
+
+void CanvasTools::showPreview(const std::vector<Cell>& cells) {
+    preview_.show(document_.store(), level_, cells, mirror_, brushColour());
+}
+
+}  // namespace qlb

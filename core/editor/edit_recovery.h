@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+
+#include "document_file.h"
+#include "editor_view.h"
+#include "level_document.h"
+#include "recovery_session.h"
+
+namespace qlb {
+
+// This run's recovery copies as the editor keeps them: once levels are read, what earlier runs
+// left unsaved is offered through the view, and from then on the copy follows every change of
+// the document. Each failure is told once in a row (see RecoverySession).
+class EditRecovery {
+  public:
+    explicit EditRecovery(EditorView& view) : view_(view) {}
+
+    // From the next start on, keeps copies in folder.
+    void keepCopiesIn(std::filesystem::path folder) { folder_ = std::move(folder); }
+    // No copy is kept until the next start: the levels are being read anew.
+    void stop() { session_.reset(); }
+    // Starts keeping copies of the document's levels, just read from file, and asks what there
+    // is to ask about earlier runs' copies: the levels to restore, when the user says so.
+    std::optional<RecoveredLevels> start(const LevelDocument& document, const DocumentFile& file);
+
+    // The copy follows the document's change.
+    void follow(const DocumentNotice& notice, const LevelDocument& document,
+                const DocumentFile& file);
+    // See RecoveryKeeper::catchUp.
+    void catchUp(const LevelDocument& document, const DocumentFile& file);
+    // Waits until the copy holds every change so far, or failed to.
+    void wait();
+
+  private:
+    void offerToDelete(std::span<const UnreadableCopy> copies, const DocumentFile& file);
+    std::optional<RecoveredLevels> offer(const OfferedCopy& copy, const DocumentFile& file);
+    void tellFailure();
+
+    EditorView& view_;
+    std::optional<std::filesystem::path> folder_;
+    std::optional<RecoverySession> session_;
+};
+
+}  // namespace qlb
