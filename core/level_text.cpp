@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "blank_line.h"
 #include "load_error.h"
 
 namespace qlb {
@@ -182,20 +183,19 @@ class LineReader {
         return row;
     }
 
-    [[noreturn]] void fail(const std::string& reason) const {
-        throw LoadError(std::string(fileName_) + ", line " + std::to_string(lineNumber_) + ": " +
-                        reason);
-    }
+    [[noreturn]] void fail(const std::string& reason) const { failAfter(0, reason); }
 
     // Fails naming the line `after` lines past the last one read.
     [[noreturn]] void failAfter(int after, const std::string& reason) const {
-        throw LoadError(std::string(fileName_) + ", line " + std::to_string(lineNumber_ + after) +
-                        ": " + reason);
+        const int line = lineNumber_ + after;
+        throw LoadError(std::string(fileName_) + ", line " + std::to_string(line) + ": ", line,
+                        reason);
     }
 
     [[noreturn]] void failAtEnd(const std::string& reason) const {
-        throw LoadError(std::string(fileName_) + " ends before line " +
-                        std::to_string(lineNumber_ + 1) + ": " + reason);
+        const int line = lineNumber_ + 1;
+        throw LoadError(std::string(fileName_) + " ends before line " + std::to_string(line) + ": ",
+                        line, reason);
     }
 
   private:
@@ -388,7 +388,7 @@ void readLevels(LineReader& reader, LevelStore& store, LevelCountHandler onCount
 
 // Blank lines, as a text editor may leave after the last line, and nothing else.
 bool isBlankLine(std::string_view line) {
-    return std::all_of(line.begin(), line.end(), [](char c) { return isBlank(c) || c == '\r'; });
+    return std::all_of(line.begin(), line.end(), isBlankLineCharacter);
 }
 
 // How many lines into rest its first line with anything but blanks is, counting from 1, and how
@@ -420,8 +420,14 @@ void parseLevels(std::string_view text, std::string_view fileName, LevelStore& s
 
 void parseLevels(LevelTextSource source, std::string_view fileName, LevelStore& store,
                  LevelCountHandler onCount, LevelCellHandler onCell) {
+    parseLevels(source, fileName, store, onCount, onCell, [](std::string_view, LevelTextSource) {});
+}
+
+void parseLevels(LevelTextSource source, std::string_view fileName, LevelStore& store,
+                 LevelCountHandler onCount, LevelCellHandler onCell, LevelTextRest onRest) {
     LineReader reader(source, fileName);
     readLevels(reader, store, onCount, onCell);
+    onRest(reader.rest(), source);
 }
 
 std::string formatLevels(const LevelStore& store, std::int16_t count) {

@@ -1,0 +1,76 @@
+#include "render_command.h"
+
+#include <new>
+
+#include "canvas_background.h"
+#include "command_levels.h"
+#include "command_line.h"
+#include "failure_reason.h"
+#include "level_file.h"
+#include "level_picture.h"
+#include "level_sheet.h"
+#include "png_encoding.h"
+#include "safe_file_writer.h"
+#include "save_error.h"
+
+namespace qlb {
+
+namespace {
+
+// The picture the request asks for: one level, or the sheet of all count of them.
+PixelBuffer pictureOf(const LevelStore& store, int count, const RenderRequest& request) {
+    if (!request.level) {
+        return LevelSheet(count, request.scale).draw(store);
+    }
+    const LevelPicture picture(kCanvasBackground, request.scale);
+    PixelBuffer level(picture.width(), picture.height(), PixelImage::pack(kCanvasBackground));
+    picture.draw(store, *request.level - 1, level.image());
+    return level;
+}
+
+// Why nothing can be drawn from count levels, if so.
+std::optional<std::string> nothingToDraw(int count, const RenderRequest& request) {
+    if (request.level && *request.level > count) {
+        return request.levelFile.string() + " holds " +
+               (count == 0 ? "no level" : "levels 1 to " + std::to_string(count)) +
+               ", so --level " + std::to_string(*request.level) + " is none of them.";
+    }
+    return std::nullopt;
+}
+
+void fail(CommandResult& result, const RenderRequest& request, const std::string& message) {
+    result.errors += request.picture.string() + ": error: " + message + "\n";
+    result.status = CommandResult::kFailure;
+}
+
+}  // namespace
+
+CommandResult runRender(const RenderRequest& request) {
+    CommandResult result;
+    LevelStore store;
+    const std::optional<int> count = readLevelsFor(request.levelFile, store, result);
+    if (!count) {
+        return result;
+    }
+    if (const auto mistake = nothingToDraw(*count, request)) {
+        return {"", CommandLine::mistake(*mistake), CommandResult::kUsageMistake};
+    }
+    if (*count == 0 && !request.level) {
+        fail(result, request,
+             "Could not draw " + displayName(request.picture) + ": " + request.levelFile.string() +
+                 " holds no level");
+        return result;
+    }
+    try {
+        const std::string png = pngBytes(pictureOf(store, *count, request));
+        replaceFileContents(request.picture, displayName(request.picture), png);
+    } catch (const SaveError& error) {
+        fail(result, request, error.what());
+    } catch (const std::bad_alloc&) {
+        fail(result, request,
+             "Could not draw " + displayName(request.picture) + ": " + reasonForCurrentFailure());
+    }
+    return result;
+}
+
+}  // namespace qlb
