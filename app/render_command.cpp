@@ -17,15 +17,18 @@ namespace qlb {
 
 namespace {
 
-// The picture the request asks for: one level, or the sheet of all count of them.
-PixelBuffer pictureOf(const LevelStore& store, int count, const RenderRequest& request) {
+// The PNG file of the picture the request asks for: one level, or the sheet of all count of them.
+std::string pngOf(const LevelStore& store, int count, const RenderRequest& request) {
     if (!request.level) {
-        return LevelSheet(count, request.scale).draw(store);
+        const LevelSheet sheet(count, request.scale);
+        PngEncoder png(sheet.width());
+        sheet.draw(store, [&](const PixelBuffer& band) { png.add(band); });
+        return png.bytes();
     }
     const LevelPicture picture(kCanvasBackground, request.scale);
     PixelBuffer level(picture.width(), picture.height(), PixelImage::pack(kCanvasBackground));
     picture.draw(store, *request.level - 1, level.image());
-    return level;
+    return pngBytes(level);
 }
 
 // Why nothing can be drawn from count levels, if so.
@@ -62,8 +65,8 @@ CommandResult runRender(const RenderRequest& request) {
         return result;
     }
     try {
-        const std::string png = pngBytes(pictureOf(store, *count, request));
-        replaceFileContents(request.picture, displayName(request.picture), png);
+        replaceFileContents(request.picture, displayName(request.picture),
+                            pngOf(store, *count, request));
     } catch (const SaveError& error) {
         fail(result, request, error.what());
     } catch (const std::bad_alloc&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "callback_ref.h"
 #include "colour.h"
 #include "digit_font.h"
 #include "level_picture.h"
@@ -32,6 +33,11 @@ class LevelSheet {
     // Where the picture of level, counted from 0, has its top left pixel.
     Point pictureOrigin(int level) const;
 
+    // Draws the sheet a band of rows at a time, top to bottom, handing each to take, which may
+    // keep nothing of it but a copy: the band's pixels are drawn over for the next one.
+    using BandHandler = CallbackRef<void(const PixelBuffer& band)>;
+    void draw(const LevelStore& store, BandHandler take) const;
+    // The whole sheet at once.
     PixelBuffer draw(const LevelStore& store) const;
 
   private:

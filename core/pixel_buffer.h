@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -25,6 +26,7 @@ class PixelBuffer {
         return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_;
     }
     std::uint32_t at(int x, int y) const { return row(y)[x]; }
+    void fill(std::uint32_t pixel) { std::fill(pixels_.begin(), pixels_.end(), pixel); }
 
   private:
     int width_;

@@ -4,8 +4,10 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 namespace qlb {
 namespace {
@@ -28,24 +30,56 @@ void expectSamePixels(const PixelBuffer& picture) {
     }
 }
 
-TEST(PngEncoding, AReaderGetsBackEveryPixel) {
-    // Rows the same as the one above and rows that differ, in turn, in an odd width.
-    PixelBuffer stripes(37, 23, 0xff76808c);
-    for (int y = 0; y < stripes.height(); ++y) {
-        for (int x = 0; x < stripes.width(); ++x) {
-            if ((y / 3) % 2 == 1 && (x + y / 3) % 4 != 0) {
-                stripes.image().pixels[y * stripes.width() + x] = 0xff000000u | (x * 0x10203u);
+// Bands of three rows, each row the same as the one above within a band, the colours taken in
+// turn along the bands: all of them when there are pixels enough.
+PixelBuffer pictureOf(int colours, int width, int height) {
+    PixelBuffer picture(width, height, 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int colour = (x + y / 3 * width) % colours;
+            picture.image().pixels[y * width + x] =
+                0xff000000u | static_cast<std::uint32_t>(colour * 0x010101);
+        }
+    }
+    return picture;
+}
+
+TEST(PngEncoding, AReaderGetsBackEveryPixelInAsFewBitsAsTheColoursNeed) {
+    // Each number of colours on either side of the steps from 1 to 2, 4 and 8 bits a pixel, in
+    // widths that fill a row's last byte and that do not.
+    const struct {
+        int colours;
+        int bits;
+    } cases[] = {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 4}, {16, 4}, {17, 8}, {256, 8}};
+    constexpr int kHeight = 23;
+    constexpr std::size_t kBitDepthAt = 24;  // after the signature and the header's length,
+                                             // type, width and height
+    for (const auto [colours, bits] : cases) {
+        for (const int width : {1, 7, 8, 37}) {
+            SCOPED_TRACE(std::to_string(colours) + " colours, " + std::to_string(width) + " wide");
+            const PixelBuffer picture = pictureOf(colours, width, kHeight);
+            expectSamePixels(picture);
+            if (width * ((kHeight + 2) / 3) >= colours) {
+                EXPECT_EQ(pngBytes(picture)[kBitDepthAt], bits);
             }
         }
     }
-    expectSamePixels(stripes);
-    expectSamePixels(PixelBuffer(1, 1, 0xffffff00));
-    // All 256 colours a picture may have, the last new one in the last pixel.
-    PixelBuffer full(16, 16, 0);
-    for (int i = 0; i < 256; ++i) {
-        full.image().pixels[i] = 0xff000000u | static_cast<std::uint32_t>(i * 0x010101);
+}
+
+TEST(PngEncoding, APictureAddedInBandsIsTheSameFile) {
+    const PixelBuffer whole = pictureOf(5, 37, 23);
+    PngEncoder encoder(37);
+    // Bands that start within a run of repeated rows and at one, and bands of a single row.
+    const struct {
+        int top;
+        int height;
+    } bands[] = {{0, 4}, {4, 1}, {5, 1}, {6, 10}, {16, 7}};
+    for (const auto& [top, height] : bands) {
+        PixelBuffer band(37, height, 0);
+        std::copy_n(whole.row(top), 37 * height, band.image().pixels);
+        encoder.add(band);
     }
-    expectSamePixels(full);
+    EXPECT_EQ(encoder.bytes(), pngBytes(whole));
 }
 
 TEST(PngEncoding, RefusesAPictureOfMoreColoursOrOfNoPixel) {
@@ -55,6 +89,9 @@ TEST(PngEncoding, RefusesAPictureOfMoreColoursOrOfNoPixel) {
     }
     EXPECT_THROW(pngBytes(tooMany), std::invalid_argument);
     EXPECT_THROW(pngBytes(PixelBuffer(0, 5, 0)), std::invalid_argument);
+    EXPECT_THROW(pngBytes(PixelBuffer(5, 0, 0)), std::invalid_argument);
+    PngEncoder encoder(5);
+    EXPECT_THROW(encoder.add(PixelBuffer(4, 1, 0)), std::invalid_argument);
 }
 
 }  // namespace
