@@ -52,7 +52,8 @@ bool CommandLineOptions::askForHeadlessWork(const QCommandLineParser& parser) co
 
 std::string CommandLineOptions::usage() {
     const std::string command = CommandLine::kCommand;
-    const std::string more = "       " + command + " ";
+    // Set out as GNU programs do, which help2man makes the manual page's synopsis of.
+    const std::string more = "  or:  " + command + " ";
     return "Usage: " + command + " [options] [PATH]\n" + more + "--check [--verbose] FILE...\n" +
            more + "--render FILE OUT.png [--level N] [--scale K]\n" + more + "--grid FILE\n";
 }

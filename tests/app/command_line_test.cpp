@@ -200,7 +200,7 @@ TEST_F(CommandLineTest, AMistakeInTheWorkWithoutAWindowEndsWithTwo) {
         EXPECT_EQ(commandLine.output(), "");
         const std::string& errors = commandLine.errors();
         EXPECT_NE(errors.find(reason), std::string::npos) << errors;
-        EXPECT_NE(errors.find("\n       quandrel-level-builder --render FILE OUT.png [--level N] "
+        EXPECT_NE(errors.find("\n  or:  quandrel-level-builder --render FILE OUT.png [--level N] "
                               "[--scale K]\n"),
                   std::string::npos)
             << errors;
