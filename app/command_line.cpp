@@ -7,6 +7,7 @@
 #include <charconv>
 
 #include "command_line_options.h"
+#include "command_result.h"
 #include "level_file.h"
 
 namespace qlb {
@@ -52,10 +53,10 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments)
         refuse(parser.errorText().toStdString());
     } else if (parser.isSet(options.help)) {
         output_ = CommandLineOptions::helpText(parser);
-        exitStatus_ = 0;
+        exitStatus_ = CommandResult::kSuccess;
     } else if (parser.isSet(options.version)) {
         output_ = std::string(kCommand) + " " + QLB_VERSION + "\n";
-        exitStatus_ = 0;
+        exitStatus_ = CommandResult::kSuccess;
     } else if (options.askForHeadlessWork(parser)) {
         readHeadlessRequest(parser, options);
     } else {
@@ -70,7 +71,7 @@ std::string CommandLine::mistake(const std::string& reason) {
 
 void CommandLine::refuse(const std::string& reason) {
     errors_ = mistake(reason);
-    exitStatus_ = 2;
+    exitStatus_ = CommandResult::kUsageMistake;
 }
 
 void CommandLine::readEditorPath(const QCommandLineParser& parser) {
@@ -94,7 +95,7 @@ void CommandLine::readHeadlessRequest(const QCommandLineParser& parser,
     const auto given = [&](const QCommandLineOption& option) { return parser.isSet(option); };
     const auto commands = std::count_if(options.commands.begin(), options.commands.end(),
                                         [&](const auto* option) { return given(*option); });
-    // Without any of them, one of the options that go with them was given.
+    // With none of them, --verbose, --level or --scale came alone, which the checks below refuse.
     if (commands > 1) {
         refuse("Give one of --check, --render and --grid, not more.");
     } else if (given(options.verbose) && !given(options.check)) {

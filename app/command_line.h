@@ -40,7 +40,7 @@ class CommandLine {
     bool pathGiven() const { return pathGiven_; }
 
     // What a usage mistake prints on standard error: the reason, the usage and where to learn
-    // more. Its status is 2.
+    // more. Its status is CommandResult::kUsageMistake.
     static std::string mistake(const std::string& reason);
 
   private:

@@ -23,8 +23,6 @@ struct Diagnostic {
     // "FILE:LINE: error: message", or "FILE: error: message" without a line, naming the file as
     // given.
     std::string text(const std::filesystem::path& file) const;
-
-    friend bool operator==(const Diagnostic&, const Diagnostic&) = default;
 };
 
 }  // namespace qlb
