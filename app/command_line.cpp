@@ -136,6 +136,13 @@ void CommandLine::readRender(const QCommandLineParser& parser, const CommandLine
     RenderRequest request;
     request.levelFile = operandPath(operands[0]);
     request.picture = operandPath(operands[1]);
+    // Most likely a slip, as for --check of two files, that would put a picture over levels.
+    if (request.picture.extension() == ".qdl") {
+        refuse("'" + request.picture.string() +
+               "' has a level file's name, and --render would put a picture over it: give a "
+               "PNG file's name for OUT.png.");
+        return;
+    }
     if (parser.isSet(options.level)) {
         const QString text = parser.value(options.level);
         request.level = wholeNumber(text);

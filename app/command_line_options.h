@@ -32,13 +32,10 @@ struct CommandLineOptions {
         QStringLiteral("check"),
         QStringLiteral(
             "Reads each level FILE exactly as the editor reads it, and prints each problem on "
-            "standard "
-            "error as compilers do: 'FILE:LINE: error: ...' for what makes the editor refuse the "
-            "file, "
-            "'FILE:LINE: warning: ...' for what it takes but may not be meant (a value that is no "
-            "kind, the first of each level; text after the last level; a negative count). Nothing "
-            "for "
-            "a good file.")};
+            "standard error as compilers do: 'FILE:LINE: error: ...' for what makes the editor "
+            "refuse the file, 'FILE:LINE: warning: ...' for what it takes but may not be meant (a "
+            "value that is no kind, the first of each level; text after the last level; a "
+            "negative count). Nothing for a good file.")};
     const QCommandLineOption verbose{
         QStringLiteral("verbose"),
         QStringLiteral("With --check, also prints 'FILE: N levels' on standard output for each "
@@ -47,10 +44,9 @@ struct CommandLineOptions {
         QStringLiteral("render"),
         QStringLiteral(
             "Draws the levels of FILE into the PNG picture OUT.png, each cell a square in its "
-            "kind's "
-            "colour as on the canvas, values that are no kind as Empty: every level in use, "
-            "numbered, seven to a row, or the one --level names. OUT.png is replaced whole, or not "
-            "at all when anything fails.")};
+            "kind's colour as on the canvas, values that are no kind as Empty: every level in "
+            "use, numbered, seven to a row, or the one --level names. OUT.png is replaced whole, "
+            "or not at all when anything fails; it may be neither FILE itself nor a .qdl file.")};
     const QCommandLineOption level{
         QStringLiteral("level"),
         QStringLiteral("With --render, draws level N alone (counted from 1): 31K x 40K pixels."),
@@ -64,11 +60,9 @@ struct CommandLineOptions {
         QStringLiteral("grid"),
         QStringLiteral(
             "Prints every level in use of FILE on standard output as text: a line 'Level N', then "
-            "its "
-            "40 rows of 31 characters, '.' Empty, '#' Solid, '*' Explosive, '+' Strong, '?' any "
-            "other "
-            "value. Made for git's textconv, so that a diff of level files shows the cells that "
-            "changed.")};
+            "its 40 rows of 31 characters, '.' Empty, '#' Solid, '*' Explosive, '+' Strong, '?' "
+            "any other value. Made for git's textconv, so that a diff of level files shows the "
+            "cells that changed.")};
     // Each of the work without a window; one at a time.
     const std::array<const QCommandLineOption*, 3> commands{&check, &render, &grid};
 };

@@ -1,6 +1,10 @@
 #include "render_command.h"
 
+#include <filesystem>
 #include <new>
+#include <optional>
+#include <string>
+#include <system_error>
 
 #include "canvas_background.h"
 #include "command_levels.h"
@@ -31,8 +35,13 @@ std::string pngOf(const LevelStore& store, int count, const RenderRequest& reque
     return pngBytes(level);
 }
 
-// Why nothing can be drawn from count levels, if so.
-std::optional<std::string> nothingToDraw(int count, const RenderRequest& request) {
+// Why what the request asks cannot be done with a file of count levels, if so.
+std::optional<std::string> mistakeIn(const RenderRequest& request, int count) {
+    std::error_code unknown;
+    if (std::filesystem::equivalent(request.levelFile, request.picture, unknown)) {
+        return "'" + request.picture.string() + "' is the level file " +
+               request.levelFile.string() + " itself, which --render would put a picture over.";
+    }
     if (request.level && *request.level > count) {
         return request.levelFile.string() + " holds " +
                (count == 0 ? "no level" : "levels 1 to " + std::to_string(count)) +
@@ -55,7 +64,7 @@ CommandResult runRender(const RenderRequest& request) {
     if (!count) {
         return result;
     }
-    if (const auto mistake = nothingToDraw(*count, request)) {
+    if (const auto mistake = mistakeIn(request, *count)) {
         return {"", CommandLine::mistake(*mistake), CommandResult::kUsageMistake};
     }
     if (*count == 0 && !request.level) {

@@ -56,6 +56,7 @@ TEST(CheckProgram, TellsEachProblemAtItsLineAndEndsWithWhetherEveryFileLoads) {
     const std::string here = fs::current_path().string();
     fs::create_directory("folder.qdl");
     ASSERT_EQ(::mkfifo("pipe.qdl", 0600), 0);
+    fs::create_symlink("pipe.qdl", "link.qdl");
     writeFileBytes("good.qdl", levelFile(1));
     const CheckCase cases[] = {
         {"Good", levelFile(2), {"f.qdl"}, "", "", 0},
@@ -80,6 +81,19 @@ TEST(CheckProgram, TellsEachProblemAtItsLineAndEndsWithWhetherEveryFileLoads) {
          {"pipe.qdl"},
          "pipe.qdl: error: Could not read pipe.qdl: it is a named pipe (FIFO), not a regular "
          "file\n",
+         "",
+         1},
+        {"LinkToAFifo",
+         "",
+         {"link.qdl"},
+         "link.qdl: error: Could not read link.qdl: it is a named pipe (FIFO), not a regular "
+         "file\n",
+         "",
+         1},
+        {"Device",
+         "",
+         {"/dev/null"},
+         "/dev/null: error: Could not read null: it is a character device, not a regular file\n",
          "",
          1},
         {"Empty",

@@ -179,6 +179,7 @@ TEST_F(CommandLineTest, AMistakeInTheWorkWithoutAWindowEndsWithTwo) {
         {{"--scale", "2", "a.qdl"}, "--level and --scale go with --render only"},
         {{"--render", "a.qdl"}, "not 1 operand."},
         {{"--render", "a.qdl", "b.png", "c.png"}, "not 3 operands."},
+        {{"--render", "a.qdl", "b.qdl"}, "'b.qdl' has a level file's name"},
         {{"--render", "a.qdl", "b.png", "--scale", "0"}, "from 1 to 32, not '0'"},
         {{"--render", "a.qdl", "b.png", "--scale", "33"}, "from 1 to 32, not '33'"},
         {{"--render", "a.qdl", "b.png", "--scale", "-1"}, "from 1 to 32, not '-1'"},

@@ -107,26 +107,35 @@ TEST_F(RenderProgram, DrawsEveryLevelOfAFullFileOnOneSheet) {
     }
 }
 
-TEST_F(RenderProgram, ALevelThatTheFileDoesNotHoldIsAUsageMistake) {
+TEST_F(RenderProgram, ALevelTheFileDoesNotHoldOrAPictureOverItIsAUsageMistake) {
     writeFileBytes("four.qdl", formatLevels(seededLevels(4, 4, kValues), 4));
     writeFileBytes("none.qdl", "0\r\n");
     writeFileBytes("out.png", "the old picture");
+    // A picture's name that leads to the level file, which must not be drawn over.
+    fs::create_symlink("four.qdl", "four.png");
+    const std::string four = readFileBytes("four.qdl");
     const struct {
-        std::string file;
-        std::string level;
+        std::vector<std::string> arguments;
         std::string reason;
     } cases[] = {
-        {"four.qdl", "5", "four.qdl holds levels 1 to 4, so --level 5 is none of them."},
-        {"none.qdl", "1", "none.qdl holds no level, so --level 1 is none of them."},
+        {{"four.qdl", "out.png", "--level", "5"},
+         "four.qdl holds levels 1 to 4, so --level 5 is none of them."},
+        {{"none.qdl", "out.png", "--level", "1"},
+         "none.qdl holds no level, so --level 1 is none of them."},
+        {{"four.qdl", "four.png"},
+         "'four.png' is the level file four.qdl itself, which --render would put a picture over."},
     };
-    for (const auto& [file, level, reason] : cases) {
-        SCOPED_TRACE(file);
-        const ProgramRun result = run({"--render", file, "out.png", "--level", level});
+    for (const auto& [arguments, reason] : cases) {
+        SCOPED_TRACE(reason);
+        std::vector<std::string> render = {"--render"};
+        render.insert(render.end(), arguments.begin(), arguments.end());
+        const ProgramRun result = run(render);
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.output, "");
         EXPECT_EQ(result.errors.rfind("quandrel-level-builder: " + reason + "\nUsage: ", 0), 0u)
             << result.errors;
         EXPECT_EQ(readFileBytes("out.png"), "the old picture");
+        EXPECT_EQ(readFileBytes("four.qdl"), four);
     }
 }
 
