@@ -51,7 +51,10 @@ for command in --check --grid --render; do
   [ "$command" != --render ] || operands+=("$work/one.png")
   run_traced=(strace -f -qq -e 'trace=%file,%network' -o "$work/trace" "$program")
   status=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "${run_traced[@]}" \
+  # LeakSanitizer cannot run under ptrace; the same commands run untraced in
+  # headless_program_test, where leaks are looked for.
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" timeout 20 "${run_traced[@]}" \
     "$command" "${operands[@]}" >"$work/out" 2>"$work/err" || status=$?
   [ "$status" -eq 0 ] || x_session_fail "$command ended with status $status: $(cat "$work/err")"
   ! grep -E '/plugins/|socket\(|connect\(' "$work/trace" ||
