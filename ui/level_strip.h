@@ -13,6 +13,7 @@
 #include "level_change.h"
 #include "level_picture.h"
 #include "level_set.h"
+#include "level_sheet.h"
 
 namespace qlb {
 
@@ -25,7 +26,8 @@ class LevelStrip : public QWidget {
     Q_OBJECT
 
   public:
-    static constexpr int kColumns = 7;
+    // As many to a row as on the sheet of every level the command line draws.
+    static constexpr int kColumns = LevelSheet::kColumns;
     static constexpr int kRows = 3;
     static constexpr int kGap = 4;
     // What a stroke paints, and what the pictures' tooltips and accessible names say, follow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas_background.h"
 #include "colour.h"
 
 // The window's own colours for the roles the desktop would otherwise fill in, the same on every
@@ -10,7 +11,7 @@
 namespace qlb::WindowColours {
 
 // The window's and the canvas's background, and the colour of Empty cells.
-inline constexpr Colour kButtonFace{0x76, 0x80, 0x8C};
+inline constexpr Colour kButtonFace = kCanvasBackground;
 // The brush indicator's background before a brush is chosen.
 inline constexpr Colour kWindowBackground{0xE6, 0xE6, 0xE6};
 // The labels' text and the canvas's frame.

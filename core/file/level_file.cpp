@@ -89,6 +89,11 @@ std::string displayName(const std::filesystem::path& file) {
 
 FileIdentity loadLevels(const std::filesystem::path& path, LevelStore& store,
                         LevelCountHandler onCount, LevelCellHandler onCell) {
+    return loadLevels(path, store, onCount, onCell, [](std::string_view, LevelTextSource) {});
+}
+
+FileIdentity loadLevels(const std::filesystem::path& path, LevelStore& store,
+                        LevelCountHandler onCount, LevelCellHandler onCell, LevelTextRest onRest) {
     try {
         const UniqueFd file = openLevelFile(path);
         const std::optional<FileIdentity> identity = FileIdentity::ofOpen(file.get());
@@ -98,7 +103,7 @@ FileIdentity loadLevels(const std::filesystem::path& path, LevelStore& store,
         auto source = [&file, &path](char* into, std::size_t room) {
             return readSome(file.get(), into, room, path);
         };
-        parseLevels(source, displayName(path), store, onCount, onCell);
+        parseLevels(source, displayName(path), store, onCount, onCell, onRest);
         return *identity;
     } catch (const std::bad_alloc&) {
         throw failure("read", path, reasonForCurrentFailure());

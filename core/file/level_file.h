@@ -23,6 +23,9 @@ std::string displayName(const std::filesystem::path& file);
 // naming the file, and the line or the reason.
 FileIdentity loadLevels(const std::filesystem::path& file, LevelStore& store,
                         LevelCountHandler onCount, LevelCellHandler onCell);
+// The same, then handing what follows the last level to onRest, a piece at a time as it reads on.
+FileIdentity loadLevels(const std::filesystem::path& file, LevelStore& store,
+                        LevelCountHandler onCount, LevelCellHandler onCell, LevelTextRest onRest);
 // The same for levels.qdl in the working folder.
 FileIdentity loadLevels(LevelStore& store, LevelCountHandler onCount, LevelCellHandler onCell);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "blank_line.h"
 #include "line_reader.h"
 #include "load_error.h"
 
@@ -70,8 +71,7 @@ void readLevels(LineReader& reader, LevelStore& store, LevelCountHandler onCount
 
 // Blank lines, as a text editor may leave after the last line, and nothing else.
 bool isBlankLine(std::string_view line) {
-    return std::all_of(line.begin(), line.end(),
-                       [](char c) { return LevelTextCharacters::isBlank(c) || c == '\r'; });
+    return std::all_of(line.begin(), line.end(), isBlankLineCharacter);
 }
 
 // How many lines into rest its first line with anything but blanks is, counting from 1, and how
@@ -103,8 +103,14 @@ void parseLevels(std::string_view text, std::string_view fileName, LevelStore& s
 
 void parseLevels(LevelTextSource source, std::string_view fileName, LevelStore& store,
                  LevelCountHandler onCount, LevelCellHandler onCell) {
+    parseLevels(source, fileName, store, onCount, onCell, [](std::string_view, LevelTextSource) {});
+}
+
+void parseLevels(LevelTextSource source, std::string_view fileName, LevelStore& store,
+                 LevelCountHandler onCount, LevelCellHandler onCell, LevelTextRest onRest) {
     LineReader reader(source, fileName);
     readLevels(reader, store, onCount, onCell);
+    onRest(reader.rest(), source);
 }
 
 std::string formatLevels(const LevelStore& store, std::int16_t count) {

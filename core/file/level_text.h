@@ -27,6 +27,12 @@ void parseLevels(std::string_view text, std::string_view fileName, LevelStore& s
 // The same, reading the text a piece at a time from source, and no further than it needs.
 void parseLevels(LevelTextSource source, std::string_view fileName, LevelStore& store,
                  LevelCountHandler onCount, LevelCellHandler onCell);
+// What follows the last level, for a reader that looks past it as the editor never does: held,
+// the text already taken in beyond the last level's line, then whatever more gives.
+using LevelTextRest = CallbackRef<void(std::string_view held, LevelTextSource more)>;
+// The same, then handing what follows the last level to onRest.
+void parseLevels(LevelTextSource source, std::string_view fileName, LevelStore& store,
+                 LevelCountHandler onCount, LevelCellHandler onCell, LevelTextRest onRest);
 
 // The exact bytes of a file holding count levels; a count of 0 or below gives the count alone.
 std::string formatLevels(const LevelStore& store, std::int16_t count);

@@ -6,18 +6,18 @@
 namespace qlb {
 
 void LineReader::fail(const std::string& reason) const {
-    throw LoadError(std::string(fileName_) + ", line " + std::to_string(lineNumber_) + ": " +
-                    reason);
+    failAfter(0, reason);
 }
 
 void LineReader::failAfter(int after, const std::string& reason) const {
-    throw LoadError(std::string(fileName_) + ", line " + std::to_string(lineNumber_ + after) +
-                    ": " + reason);
+    const int line = lineNumber_ + after;
+    throw LoadError(std::string(fileName_) + ", line " + std::to_string(line) + ": ", line, reason);
 }
 
 void LineReader::failAtEnd(const std::string& reason) const {
-    throw LoadError(std::string(fileName_) + " ends before line " +
-                    std::to_string(lineNumber_ + 1) + ": " + reason);
+    const int line = lineNumber_ + 1;
+    throw LoadError(std::string(fileName_) + " ends before line " + std::to_string(line) + ": ",
+                    line, reason);
 }
 
 bool LineReader::readMore() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The built program's command line: the help, the version and a mistake with no display at all,
-# then, in a bare X server, the editor on a level file and on a folder named by PATH, which it
-# reads and saves while the working folder's levels.qdl stays as it was.
+# The built program's command line: the help, the version, a mistake and the work on level files
+# without a window with no display at all, then, in a bare X server, the editor on a level file
+# and on a folder named by PATH, which it reads and saves while the working folder's levels.qdl
+# stays as it was.
 # Usage: command_line_program_test.sh PROGRAM VERSION
 set -euo pipefail
 program=$(realpath "$1")
@@ -40,6 +41,27 @@ for mistake in --bogus "one.qdl two.qdl"; do
   grep -qxF "$usage" "$work/err" || x_session_fail "'$mistake' gave no usage: $(cat "$work/err")"
 done
 echo "An unknown option and a second PATH print the usage on standard error and end with 2"
+
+# The work on level files without a window, traced: it touches no file of the toolkit's
+# plug-ins (a window system's above all) and opens no socket, as to a display server.
+awk 'BEGIN { printf "1\r\n"; for (cell = 0; cell < 40 * 31; cell++) printf "%d\r\n", cell % 5 }' \
+  >"$work/one.qdl"
+for command in --check --grid --render; do
+  operands=("$work/one.qdl")
+  [ "$command" != --render ] || operands+=("$work/one.png")
+  run_traced=(strace -f -qq -e 'trace=%file,%network' -o "$work/trace" "$program")
+  status=0
+  # LeakSanitizer cannot run under ptrace; the same commands run untraced in
+  # headless_program_test, where leaks are looked for.
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" timeout 20 "${run_traced[@]}" \
+    "$command" "${operands[@]}" >"$work/out" 2>"$work/err" || status=$?
+  [ "$status" -eq 0 ] || x_session_fail "$command ended with status $status: $(cat "$work/err")"
+  ! grep -E '/plugins/|socket\(|connect\(' "$work/trace" ||
+    x_session_fail "$command reached for a plug-in or a socket (above)"
+done
+[ -s "$work/one.png" ] || x_session_fail "--render wrote no picture"
+echo "--check, --grid and --render use no plug-in and no socket, with no display"
 
 # The working folder holds a level file of one level that no run may touch; each PATH leads to
 # a file of none, which Save rewrites with CR LF line ends.

@@ -31,7 +31,7 @@ field() {
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
 [ "$(field Section)" = devel ] || fail "Section is '$(field Section)', not devel"
 # Found by dpkg-shlibdeps from the program itself, not written by hand.
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 zlib1g; do
   [[ ",$(field Depends | tr -d ' ')," =~ ,"$library"\( ]] ||
     fail "Depends lacks $library: $(field Depends)"
 done
