@@ -14,8 +14,6 @@ using namespace qlb;
 
 namespace {
 
-using Cell = LevelCanvas::Cell;
-
 class KeyboardStrokes : public EditorFixture {
   protected:
     KeyboardStrokes() { start(LevelStore(), 2); }
@@ -88,6 +86,15 @@ TEST_F(KeyboardStrokes, SpacePaintsTheCursorsCellAloneOrAsPartOfTheStroke) {
     expectSolidAt({{1, 0}, {1, 1}});
     editor.undo();  // the stroke, Space within it included
     expectSolidAt({{1, 0}});
+}
+
+TEST_F(KeyboardStrokes, SpaceDuringAMouseDragPaintsTheCursorsCellAndEndsTheDrag) {
+    editor.Form_MouseDown(1, 0, 100, 100);  // cell (18, 9)
+    keyboard.press(CanvasKey::Space, false);
+    EXPECT_FALSE(editor.penDown());
+    editor.Form_MouseMove(1, 0, 200, 100);  // the rest of the drag paints nothing
+    editor.Form_MouseUp(1, 0, 200, 100);
+    expectSolidAt({{0, 0}, {18, 9}});
 }
 
 TEST_F(KeyboardStrokes, AMousePressTakesTheStrokeFromTheKeyboard) {

@@ -31,7 +31,7 @@ TEST(CellCursor, ItsPointerLiesInItsCellInsideThePaintingBoundsAllOverTheGrid) {
             cursor.move(row, column);
             const LevelCanvas::BarStart pointer = cursor.pointer();
             ASSERT_TRUE(LevelCanvas::kPaintingBounds.containsStrictly(pointer.x0, pointer.y));
-            const LevelCanvas::Cell cell = LevelCanvas::pointerCell(pointer.x0, pointer.y);
+            const Cell cell = LevelCanvas::pointerCell(pointer.x0, pointer.y);
             ASSERT_EQ(cell.row, row);
             ASSERT_EQ(cell.column, column);
         }

@@ -15,7 +15,6 @@ using namespace qlb;
 
 namespace {
 
-using Cell = LevelCanvas::Cell;
 using Cells = std::vector<Cell>;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();

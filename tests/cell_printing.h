@@ -17,10 +17,9 @@ inline void PrintTo(const Cell& cell, std::ostream* out) {
 
 namespace qlb {
 // The cells row by row, to compare lists given in any order.
-inline std::vector<LevelCanvas::Cell> sortedCells(std::vector<LevelCanvas::Cell> cells) {
-    std::sort(cells.begin(), cells.end(), [](LevelCanvas::Cell x, LevelCanvas::Cell y) {
-        return std::tie(x.row, x.column) < std::tie(y.row, y.column);
-    });
+inline std::vector<Cell> sortedCells(std::vector<Cell> cells) {
+    std::sort(cells.begin(), cells.end(),
+              [](Cell x, Cell y) { return std::tie(x.row, x.column) < std::tie(y.row, y.column); });
     return cells;
 }
 }  // namespace qlb

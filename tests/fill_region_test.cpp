@@ -17,7 +17,6 @@ using namespace qlb;
 
 namespace {
 
-using Cell = LevelCanvas::Cell;
 using Cells = std::vector<Cell>;
 
 // A level holding `rest` everywhere but the picture, whose rows start at row 0, column 0.

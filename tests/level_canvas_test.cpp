@@ -82,7 +82,7 @@ class PointerMapping : public testing::TestWithParam<Mapping> {};
 
 TEST_P(PointerMapping, BarIsTheBarOfTheRecordedCell) {
     const Mapping m = GetParam();
-    const LevelCanvas::Cell cell = LevelCanvas::pointerCell(m.x, m.y);
+    const Cell cell = LevelCanvas::pointerCell(m.x, m.y);
     EXPECT_EQ(cell.row, m.row);
     EXPECT_EQ(cell.column, m.column);
     const LevelCanvas::BarStart bar = LevelCanvas::pointerBar(m.x, m.y);

@@ -324,6 +324,62 @@ TEST_F(Recovery, ADiscardThatAnotherEditorKeepsFromTheCopyIsTold) {
     EXPECT_TRUE(fs::exists(copy));
 }
 
+TEST_F(Recovery, AFailureIsNotToldWhileAStrokeGoesOnButAtItsEnd) {
+    runUnderFileSizeLimit(4096, [](FileSizeLimit&) {
+        EditorRun run;
+        run.editor.Form_MouseDown(1, 0, 100, 100);  // the copy fails on the writer's thread
+        std::this_thread::sleep_for(RecoveryKeeper::kStrokeInterval);
+        run.editor.Form_MouseMove(1, 0, 110, 100);
+        run.editor.keepRecoveryUpToDate();  // the window's timer, mid-stroke
+        EXPECT_TRUE(run.view.messages.empty()) << "a message box would take the release";
+        run.editor.Form_MouseUp(1, 0, 110, 100);
+        EXPECT_EQ(run.view.messages.size(), 1u);
+    });
+}
+
+TEST_F(Recovery, ACopyLikeTheFileThatAnotherEditorKeepsIsToldAndKept) {
+    {
+        EditorRun first;
+        first.paint(100, 100);
+        first.editor.undo();
+        first.paint(100, 100);
+        first.editor.undo();  // the copy goes: undone to what was read
+    }
+    {
+        EditorRun first;
+        first.paint(100, 100);
+    }
+    const fs::path copy = found().offered.at(0).path;
+    writeFileBytes("levels.qdl",
+                   readFileBytes(copy).substr(0, formatLevels(LevelStore(), 2).size()));
+    const int looking = ::open(RecoveryFolder::lockPathOf(copy).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(looking, 0);
+    ASSERT_EQ(::flock(looking, LOCK_SH), 0);
+    {
+        EditorRun same;
+        EXPECT_TRUE(same.restoreQuestions().empty());
+        ASSERT_EQ(same.view.messages.size(), 1u);
+        EXPECT_TRUE(same.view.messages[0].starts_with("Recovery copy " + copy.string() +
+                                                      " could not be deleted"));
+    }
+    ::close(looking);
+    EXPECT_TRUE(fs::exists(copy));
+}
+
+TEST_F(Recovery, ACopyThatCannotBeReadNorDeletedIsToldWhy) {
+    {
+        EditorRun first;
+        first.paint(100, 100);
+    }
+    const fs::path copy = found().offered.at(0).path;
+    fs::remove(copy);
+    fs::create_directory(copy);  // a folder where the copy was
+    EditorRun deleting(RestoreAnswer::Later, true);
+    ASSERT_EQ(deleting.view.messages.size(), 1u);
+    EXPECT_EQ(deleting.view.messages[0],
+              "Could not delete recovery copy " + copy.string() + ": Is a directory");
+}
+
 TEST(RestoreQuestion, SaysAnUnknownTimeWhereTheSystemCannotTellIt) {
     const std::string question = EditorMessages::restoreQuestion(
         "levels.qdl", std::numeric_limits<std::int64_t>::max(), false);

@@ -16,7 +16,6 @@ using namespace qlb;
 namespace {
 
 using Point = RecordingView::Point;
-using Cell = LevelCanvas::Cell;
 
 constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kYellow{255, 255, 0};

@@ -22,7 +22,6 @@ using namespace qlb;
 
 namespace {
 
-using Cell = LevelCanvas::Cell;
 using Cells = std::set<std::pair<int, int>>;
 
 Cells asSet(const std::vector<Cell>& cells) {

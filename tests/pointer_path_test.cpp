@@ -9,7 +9,7 @@ using namespace qlb;
 
 namespace {
 
-using Cells = std::vector<LevelCanvas::Cell>;
+using Cells = std::vector<Cell>;
 
 struct MoveCase {
     const char* name;

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "file_bytes.h"
+#include "load_error.h"
 #include "recovery_folder.h"
 #include "recovery_text.h"
 #include "save_error.h"
@@ -273,6 +274,24 @@ TEST_F(RecoveryCopies, ACopyThatCannotBeReadIsNamedWithTheReasonAndKept) {
     EXPECT_EQ(found.unreadable[0].reason,
               "Recovery copy " + damaged.string() + ", line 2: \"brick\" is not a whole number");
     EXPECT_EQ(readFileBytes(damaged), "2\r\nbrick\r\n");
+}
+
+TEST_F(RecoveryCopies, AFolderOfAnotherUsersIsNeverLookedIn) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "another user's folder needs the tests to run as root, as in CI";
+    }
+    const fs::path copy = editorThatWrote(kSolid)->path();
+    ASSERT_EQ(::chown(folder.path().c_str(), 4242, 4242), 0);
+    try {
+        find();
+        ADD_FAILURE() << "copies were looked for";
+    } catch (const LoadError& failure) {
+        EXPECT_EQ(std::string(failure.what()), "Could not look for recovery copies in " +
+                                                   folder.path().string() +
+                                                   ": the folder belongs to another user");
+    }
+    EXPECT_THROW(folder.discard(copy), SaveError);
+    EXPECT_TRUE(fs::exists(copy));
 }
 
 TEST_F(RecoveryCopies, NoFolderHoldsNoCopies) {

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "file_bytes.h"
+#include "file_size_limit.h"
 #include "recovery_copy.h"
+#include "seeded_levels.h"
 #include "temporary_folder.h"
 
 using namespace qlb;
@@ -49,27 +52,27 @@ TEST_F(Session, OffersTheNewestCopyThatDiffersAndDeletesThoseLikeTheFile) {
 
     EXPECT_EQ(session.restore(*found.offered), TakenCopy::Taken);
     EXPECT_FALSE(fs::exists(newer));
-    EXPECT_EQ(session.failureToTell(), std::nullopt);
+    EXPECT_TRUE(session.failuresToTell().empty());
 }
 
 TEST_F(Session, AFailureIsToTellOnceUntilACopyIsWrittenAgain) {
-    writeFileBytes("state", "a file where the folder should be");
-    RecoverySession session("state", "levels.qdl");
-    const std::string notAFolder = "Could not keep recovery copies in state: it is not a folder";
-    for (int edit = 0; edit < 3; ++edit) {
-        session.keep(levelsWith(kSolid), 1, std::nullopt, true, false);
-        session.flush();
-        EXPECT_EQ(session.failureToTell(), edit == 0 ? std::optional(notAFolder) : std::nullopt);
-    }
-    fs::remove("state");
-    session.keep(levelsWith(kStrong), 1, std::nullopt, true, false);
-    session.flush();
-    EXPECT_EQ(session.failureToTell(), std::nullopt);
-    fs::remove_all("state");
-    writeFileBytes("state", "in the way again");
-    session.keep(levelsWith(kSolid), 1, std::nullopt, true, false);
-    session.flush();
-    EXPECT_TRUE(session.failureToTell().has_value()) << "told again once copies had resumed";
+    runUnderFileSizeLimit(4096, [](FileSizeLimit& limit) {
+        const LevelStore full = seededLevels(1, LevelStore::kLevelSlots, kEveryKind);
+        RecoverySession session("state", "levels.qdl");
+        const auto keepAndTell = [&session, &full] {
+            session.keep(full, LevelStore::kLevelSlots, std::nullopt, true, false);
+            session.flush();
+            return session.failuresToTell();
+        };
+        const std::vector<std::string> told = keepAndTell();  // the disk is full
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_TRUE(told[0].ends_with(": File too large")) << told[0];
+        EXPECT_TRUE(keepAndTell().empty()) << "the same reason in a row";
+        limit.lift();
+        EXPECT_TRUE(keepAndTell().empty());
+        const FileSizeLimit fullAgain(4096);
+        EXPECT_EQ(keepAndTell(), told) << "told again once copies had resumed";
+    });
 }
 
 TEST_F(Session, ACopyThatCannotBeReadIsFoundAndDeletedOnlyWhenAsked) {

@@ -13,7 +13,6 @@ using namespace qlb;
 
 namespace {
 
-using Cell = LevelCanvas::Cell;
 using Cells = std::vector<Cell>;
 
 struct Rectangle {

@@ -145,7 +145,7 @@ void Form1::onCursorKey(CanvasKey key, bool shift) {
 }
 
 void Form1::showCursor() {
-    const LevelCanvas::Cell cell = keyboard_.cursor().cell();
+    const Cell cell = keyboard_.cursor().cell();
     const LevelCanvas::PixelRect outline = LevelCanvas::cellOutline(cell.row, cell.column);
     surface_->setCursorOutline(
         QRect(QPoint(outline.left, outline.top), QPoint(outline.right - 1, outline.bottom - 1)));

@@ -24,7 +24,7 @@ QString LevelDescriptions::levelText(int position, int count) {
 }
 
 void LevelDescriptions::update(const LevelEditor& editor, const CellCursor& cursor) {
-    const LevelCanvas::Cell cell = cursor.cell();
+    const Cell cell = cursor.cell();
     const bool hasLevel = editor.levelCount() > 0;
     const Described now{
         selector_.value(), editor.levelCount(), cell.row, cell.column,
@@ -43,7 +43,7 @@ void LevelDescriptions::update(const LevelEditor& editor, const CellCursor& curs
 
 void LevelDescriptions::describeCanvas(const QString& level, const LevelEditor& editor,
                                        const CellCursor& cursor) {
-    const LevelCanvas::Cell cell = cursor.cell();
+    const Cell cell = cursor.cell();
     const QString where = editor.levelCount() > 0
                               ? QString::fromStdString(cursor.describe(editor.store().get(
                                     editor.currentLevel(), cell.row, cell.column)))

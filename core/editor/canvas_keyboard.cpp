@@ -6,18 +6,25 @@ namespace qlb {
 
 void CanvasKeyboard::press(CanvasKey key, bool shift) {
     const LevelCanvas::BarStart at = cursor_.pointer();
-    if (key == CanvasKey::Space) {
-        // Within a keyboard stroke, the same path as a mouse's move to the cursor's cell.
-        if (editor_.keyboardStroke()) {
-            editor_.Form_MouseMove(kLeftButton, kShiftKey, at.x0, at.y);
-        } else {
+    if (editor_.tool() != Tool::Freehand) {
+        // Space marks, paints or fills at the cursor; the arrows take a shape along.
+        if (key == CanvasKey::Space) {
             editor_.keyboardToolAt(cursor_.cell());
+        } else {
+            move(key);
+            editor_.keyboardShapeTo(cursor_.cell());
         }
         return;
     }
-    if (editor_.tool() != Tool::Freehand) {
-        move(key);
-        editor_.keyboardShapeTo(cursor_.cell());  // a shape marked out follows
+    if (key == CanvasKey::Space) {
+        // The same path as a mouse press and release at the cursor's cell, or a move there
+        // within a stroke.
+        if (editor_.keyboardStroke()) {
+            editor_.Form_MouseMove(kLeftButton, kShiftKey, at.x0, at.y);
+        } else {
+            editor_.Form_MouseDown(kLeftButton, 0, at.x0, at.y);
+            editor_.Form_MouseUp(kLeftButton, 0, at.x0, at.y);
+        }
         return;
     }
     if (shift && !editor_.keyboardStroke()) {

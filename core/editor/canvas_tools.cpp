@@ -6,14 +6,18 @@
 
 namespace qlb {
 
-CanvasTools::CanvasTools(EditorView& view, LevelDocument& document)
+CanvasTools::CanvasTools(EditorView& view, LevelDocument& document, const std::int16_t& level,
+                         const CellKind& brush, std::function<void()> painted)
     : view_(view),
       document_(document),
       context_{[this] { return document_.levels().level(level_); },
                [this](Cell cell) { paintStrokeCell(cell); }, [this] { document_.endStroke(); },
                [this](const std::vector<Cell>& cells) { paintCells(cells); },
                [this](const std::vector<Cell>& cells) { showPreview(cells); }},
-      preview_(view) {}
+      preview_(view),
+      level_(level),
+      brush_(brush),
+      painted_(std::move(painted)) {}
 
 void CanvasTools::choose(Tool tool) {
     tool_.cancel(context_, false);
@@ -27,15 +31,13 @@ void CanvasTools::toggleMirror() {
     }
 }
 
-void CanvasTools::setBrush(CellKind kind) {
-    brush_ = kind;
+void CanvasTools::brushChanged() {
     if (dragging()) {
         preview_.showAgain(document_.store(), level_, mirror_, brushColour(), true);
     }
 }
 
-void CanvasTools::showLevel(int level) {
-    level_ = level;
+void CanvasTools::levelShown() {
     tool_.choose(tool_.kind());
     preview_.forget();
 }
@@ -85,6 +87,7 @@ void CanvasTools::paintCells(const std::vector<Cell>& cells) {
     const std::vector<Cell> painted = mirror_ ? withMirrorImages(cells) : cells;
     document_.paintCells(level_, painted, brush_);
     preview_.settle(document_.store(), level_, painted);
+    painted_();
 }
 
 void CanvasTools::showPreview(const std::vector<Cell>& cells) {

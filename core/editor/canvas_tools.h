@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,7 +18,10 @@ namespace qlb {
 // pointer's way between its positions. Everything they paint goes into the document.
 class CanvasTools {
   public:
-    CanvasTools(EditorView& view, LevelDocument& document);
+    // Paints with brush on level, the editor's own, and calls painted once a tool has painted
+    // cells as one edit and they are drawn.
+    CanvasTools(EditorView& view, LevelDocument& document, const std::int16_t& level,
+                const CellKind& brush, std::function<void()> painted);
     CanvasTools(const CanvasTools&) = delete;
     CanvasTools& operator=(const CanvasTools&) = delete;
 
@@ -27,9 +32,9 @@ class CanvasTools {
     bool mirror() const { return mirror_; }
     void toggleMirror();
     // A shape being dragged out shows in the new brush's colour.
-    void setBrush(CellKind kind);
+    void brushChanged();
     // The level shown was drawn afresh: a shape marked out on another level is gone with it.
-    void showLevel(int level);
+    void levelShown();
 
     // The pointer's steps, in the cell under it: a press, and a move whose way from the last
     // position passes over cells (see PointerPath).
@@ -54,8 +59,9 @@ class CanvasTools {
     ToolContext context_;
     ShapePreview preview_;
     PointerPath path_;
-    CellKind brush_ = kSolid;
-    int level_ = 0;
+    const std::int16_t& level_;
+    const CellKind& brush_;
+    std::function<void()> painted_;
     bool mirror_ = false;
 };
 

@@ -11,7 +11,7 @@ namespace qlb {
 // inside its cell, so that painting at it takes the same path as a mouse press there.
 class CellCursor {
   public:
-    LevelCanvas::Cell cell() const { return cell_; }
+    Cell cell() const { return cell_; }
 
     // Moves by whole cells, stopping at the grid's edges.
     void move(int rows, int columns);
@@ -25,7 +25,7 @@ class CellCursor {
     std::string describe(CellKind kind) const;
 
   private:
-    LevelCanvas::Cell cell_{0, 0};
+    Cell cell_{0, 0};
 };
 
 }  // namespace qlb

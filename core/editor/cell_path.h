@@ -23,13 +23,13 @@ class CellPath {
     // A start or end that is not finite gives no cells.
     CellPath(double fromX, double fromY, double toX, double toY);
 
-    std::span<const LevelCanvas::Cell> cells() const { return {cells_.data(), count_}; }
+    std::span<const Cell> cells() const { return {cells_.data(), count_}; }
 
   private:
     void walk(double fromX, double fromY, double toX, double toY);
-    void add(LevelCanvas::Cell cell) { cells_[count_++] = cell; }
+    void add(Cell cell) { cells_[count_++] = cell; }
 
-    std::array<LevelCanvas::Cell, kMostCells> cells_{};
+    std::array<Cell, kMostCells> cells_{};
     std::size_t count_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "editor_messages.h"
 #include "failure_reason.h"
 #include "load_error.h"
+#include "save_error.h"
 
 namespace qlb {
 
@@ -29,25 +30,30 @@ std::optional<RecoveredLevels> EditRecovery::start(const LevelDocument& document
     if (!folder_) {
         return std::nullopt;
     }
-    RecoverySession::Found found;
+    std::optional<RecoveredLevels> restored;
     try {
         session_.emplace(*folder_, file.path());
-        found = session_->look(document.store(), document.count());
+        restored = offerFound(session_->look(document.store(), document.count()), file);
     } catch (const LoadError& failure) {
-        view_.showMessage(failure.what());
+        view_.showMessage(failure.what());  // copies are kept all the same
         return std::nullopt;
     } catch (...) {
+        // The copies are a safety net: without them the editing goes on.
         session_.reset();
         view_.showMessage(EditorMessages::recoveryFailure(reasonForCurrentFailure()));
         return std::nullopt;
     }
-    offerToDelete(found.unreadable, file);
-    std::optional<RecoveredLevels> restored;
-    if (found.offered) {
-        restored = offer(*found.offered, file);
-    }
-    tellFailure();
+    tellFailures();
     return restored;
+}
+
+std::optional<RecoveredLevels> EditRecovery::offerFound(const RecoverySession::Found& found,
+                                                        const DocumentFile& file) {
+    for (const std::filesystem::path& copy : found.inUse) {
+        view_.showMessage(EditorMessages::copyInUse(copy, EditorMessages::Kept::Discarded));
+    }
+    offerToDelete(found.unreadable, file);
+    return found.offered ? offer(*found.offered, file) : std::nullopt;
 }
 
 void EditRecovery::offerToDelete(std::span<const UnreadableCopy> copies, const DocumentFile& file) {
@@ -56,8 +62,12 @@ void EditRecovery::offerToDelete(std::span<const UnreadableCopy> copies, const D
         return;
     }
     for (const UnreadableCopy& copy : copies) {
-        tellIfInUse(view_, session_->discardUnreadable(copy), copy.path,
-                    EditorMessages::Kept::Deleted);
+        try {
+            tellIfInUse(view_, session_->discardUnreadable(copy), copy.path,
+                        EditorMessages::Kept::Deleted);
+        } catch (const SaveError& failure) {
+            view_.showMessage(failure.what());
+        }
     }
 }
 
@@ -88,28 +98,27 @@ void EditRecovery::follow(const DocumentNotice& notice, const LevelDocument& doc
     // A save in doubt may not have reached the disk: the copy stays until one that did.
     session_->keep(document.store(), document.count(), file.identity(),
                    notice.modified || file.saveInDoubt(), notice.midStroke);
-    if (!notice.midStroke) {
-        tellFailure();
-    }
 }
 
 void EditRecovery::catchUp(const LevelDocument& document, const DocumentFile& file) {
     if (session_) {
         session_->catchUp(document.store(), document.count(), file.identity());
-        tellFailure();
     }
 }
 
 void EditRecovery::wait() {
     if (session_) {
         session_->flush();
-        tellFailure();
+        tellFailures();
     }
 }
 
-void EditRecovery::tellFailure() {
-    if (const std::optional<std::string> reason = session_->failureToTell()) {
-        view_.showMessage(EditorMessages::recoveryFailure(*reason));
+void EditRecovery::tellFailures() {
+    if (!session_) {
+        return;
+    }
+    for (const std::string& reason : session_->failuresToTell()) {
+        view_.showMessage(EditorMessages::recoveryFailure(reason));
     }
 }
 

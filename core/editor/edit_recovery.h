@@ -13,7 +13,8 @@ namespace qlb {
 
 // This run's recovery copies as the editor keeps them: once levels are read, what earlier runs
 // left unsaved is offered through the view, and from then on the copy follows every change of
-// the document. Each failure is told once in a row (see RecoverySession).
+// the document. What it could not keep waits for tellFailures(), once for each reason in a row
+// (see RecoverySession), so that a message never comes between an edit and its drawing.
 class EditRecovery {
   public:
     explicit EditRecovery(EditorView& view) : view_(view) {}
@@ -29,15 +30,18 @@ class EditRecovery {
     // The copy follows the document's change.
     void follow(const DocumentNotice& notice, const LevelDocument& document,
                 const DocumentFile& file);
-    // See RecoveryKeeper::catchUp.
+    // See RecoveryKeeper::catchUp; a stroke goes on, so nothing is told.
     void catchUp(const LevelDocument& document, const DocumentFile& file);
-    // Waits until the copy holds every change so far, or failed to.
+    // Waits until the copy holds every change so far, or failed to, and tells the failures.
     void wait();
+    void tellFailures();
 
   private:
     void offerToDelete(std::span<const UnreadableCopy> copies, const DocumentFile& file);
     std::optional<RecoveredLevels> offer(const OfferedCopy& copy, const DocumentFile& file);
-    void tellFailure();
+    // What earlier runs left, offered; the levels to restore.
+    std::optional<RecoveredLevels> offerFound(const RecoverySession::Found& found,
+                                              const DocumentFile& file);
 
     EditorView& view_;
     std::optional<std::filesystem::path> folder_;

@@ -56,7 +56,8 @@ std::string deleteUnreadableQuestion(std::span<const UnreadableCopy> copies,
         question += "\n\n" + copy.reason;
     }
     return question + "\n\n" + levelFile + " opens as it is. Delete " +
-           (one ? "the copy" : "these copies") + " for good, or keep them as they are?";
+           (one ? "the copy for good, or keep it as it is?"
+                : "these copies for good, or keep them as they are?");
 }
 
 std::string recoveryFailure(const std::string& reason) {

@@ -64,6 +64,13 @@ Cell pointerCell(double x, double y) {
             static_cast<int>(std::floor((x - kCellAreaOrigin) / kColumnPitch))};
 }
 
+std::optional<Cell> cellInside(double x, double y) {
+    if (!kPaintingBounds.containsStrictly(x, y)) {
+        return std::nullopt;
+    }
+    return pointerCell(x, y);
+}
+
 BarStart pointerBar(double x, double y) {
     const Cell cell = pointerCell(x, y);
     return cellBar(cell.row, cell.column);

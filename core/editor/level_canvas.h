@@ -56,9 +56,6 @@ struct BarStart {
     double x0;
     double y;
 };
-// A cell of the level, as the canvas names the one under the pointer.
-using Cell = qlb::Cell;
-
 // The colour of a kind, or none for a value that is not one of the four kinds.
 std::optional<Colour> kindColour(const EditorView& view, CellKind kind);
 
@@ -73,6 +70,8 @@ void drawNoLevel(EditorView& view);
 
 // The cell a stroke at the pointer is recorded in.
 Cell pointerCell(double x, double y);
+// The pointer's cell while it is where a stroke paints, strictly inside kPaintingBounds.
+std::optional<Cell> cellInside(double x, double y);
 // Where the bar painted under the pointer starts: the bar of pointerCell(x, y).
 BarStart pointerBar(double x, double y);
 BarStart cellBar(int row, int column);

@@ -37,9 +37,13 @@ void LevelEditor::startNew(std::filesystem::path file) {
     finishStartUp();
 }
 
+std::int16_t LevelEditor::selectorMaxForCount() const {
+    return std::max<std::int16_t>(document_.count(), 1);
+}
+
 void LevelEditor::setUpSelector() {
     view_.setSelectorMin(1);
-    view_.setSelectorMax(std::max<std::int16_t>(document_.count(), 1));
+    view_.setSelectorMax(selectorMaxForCount());
     view_.setSelectorLargeChange(kPageStep);
     view_.setSelectorSmallChange(1);
     view_.setSelectorValue(1);
@@ -50,8 +54,7 @@ void LevelEditor::finishStartUp() {
     currentLevel_ = 0;
     penDown_ = false;
     brushKind_ = kSolid;
-    tools_.setBrush(brushKind_);
-    tools_.showLevel(currentLevel_);
+    tools_.levelShown();
     if (const std::optional<RecoveredLevels> kept = recovery_.start(document_, file_)) {
         document_.restore(kept->store, kept->count);
         show(0);
@@ -63,7 +66,7 @@ void LevelEditor::chooseBrush(CellKind kind) {
     brushKind_ = kind;
     view_.setBrushCaption(kindName(kind));
     view_.setBrushColour(*LevelCanvas::kindColour(view_, kind));
-    tools_.setBrush(kind);
+    tools_.brushChanged();
 }
 
 void LevelEditor::Form_MouseDown(std::int16_t, std::int16_t, double X, double Y) {
@@ -89,9 +92,7 @@ void LevelEditor::Form_MouseUp(std::int16_t, std::int16_t, double X, double Y) {
     const bool wasDown = penDown_;
     penDown_ = false;
     if (wasDown) {
-        // Outside the canvas a shape paints nothing.
-        const bool inside = LevelCanvas::kPaintingBounds.containsStrictly(X, Y);
-        tools_.release(inside ? std::optional(LevelCanvas::pointerCell(X, Y)) : std::nullopt);
+        tools_.release(LevelCanvas::cellInside(X, Y));  // outside, a shape paints nothing
     }
 }
 
@@ -112,9 +113,7 @@ void LevelEditor::drawthingy(double X, double Y, ToolStep step) {
     if (!penDown_) {
         return;
     }
-    const bool inside = hasLevel() && LevelCanvas::kPaintingBounds.containsStrictly(X, Y);
-    const std::optional<Cell> cell =
-        inside ? std::optional(LevelCanvas::pointerCell(X, Y)) : std::nullopt;
+    const std::optional<Cell> cell = hasLevel() ? LevelCanvas::cellInside(X, Y) : std::nullopt;
     if (step == ToolStep::Press) {
         tools_.pressAt(X, Y, cell);
     } else {
@@ -165,7 +164,7 @@ void LevelEditor::VScroll1_Change() {
     const Running running(*this, "VScroll1_Change", HandlerGuard::Nesting::InsideAnother);
     currentLevel_ = static_cast<std::int16_t>(view_.selectorValue() - 1);
     // A shape marked out belongs to the level it was drawn on; the redraw below wipes it.
-    tools_.showLevel(currentLevel_);
+    tools_.levelShown();
     view_.setStatus("Loading...");
     if (hasLevel()) {
         LevelCanvas::drawLevel(view_, document_.store(), currentLevel_);
@@ -180,7 +179,7 @@ void LevelEditor::show(int level) {
     const auto position = static_cast<std::int16_t>(level + 1);
     const std::int16_t before = view_.selectorValue();
     // Lowering the maximum below the position moves it, which redraws.
-    view_.setSelectorMax(std::max<std::int16_t>(document_.count(), 1));
+    view_.setSelectorMax(selectorMaxForCount());
     const std::int16_t now = view_.selectorValue();
     if (now != position) {
         view_.setSelectorValue(position);
@@ -197,9 +196,10 @@ void LevelEditor::showChange(const LevelChange& change) {
             LevelCanvas::drawStoredCell(view_, document_.store(), currentLevel_,
                                         {cell.row, cell.column});
         }
-        return;
+    } else {
+        show(change.shown);
     }
-    show(change.shown);
+    recovery_.tellFailures();  // once the change is on the canvas
 }
 
 void LevelEditor::showOutcome(const OperationOutcome& outcome) {
@@ -226,8 +226,8 @@ void LevelEditor::Command7_Click() {
     operate("Command7_Click", &LevelOperations::remove);
 }
 
-void LevelEditor::moveLevel(int from, int to) {
-    const Running running(*this, "moveLevel");
+void LevelEditor::moveLevel(int from, int to, const char* handler) {
+    const Running running(*this, handler);
     showOutcome(operations_.move(from, to));
 }
 
@@ -288,6 +288,15 @@ void LevelEditor::follow(const DocumentNotice& notice) {
         view_.setModified(notice.modified);
     }
     recovery_.follow(notice, document_, file_);
+    // An edit's drawing comes after its notice: what failed is told once it is drawn.
+    if (!notice.midStroke && !notice.change) {
+        recovery_.tellFailures();
+    }
+}
+
+void LevelEditor::waitForRecoveryCopy() {
+    const Running running(*this, "waitForRecoveryCopy");
+    recovery_.wait();
 }
 
 void LevelEditor::keepRecoveryUpToDate() {

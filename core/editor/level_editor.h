@@ -50,7 +50,7 @@ class LevelEditor {
     // follows them at most every RecoveryKeeper::kStrokeInterval: for a timer of the window's.
     void keepRecoveryUpToDate();
     // Waits until the recovery copy holds every edit so far, or failed to, and tells a failure.
-    void waitForRecoveryCopy() { recovery_.wait(); }
+    void waitForRecoveryCopy();
     // Works on another level file from now on, which the next Form_Activate reads.
     void useFile(std::filesystem::path file) { file_.setPath(std::move(file)); }
 
@@ -84,10 +84,10 @@ class LevelEditor {
     // that add a level are refused as New is.
     void duplicateLevel() { operate("duplicateLevel", &LevelOperations::duplicate); }
     void insertLevel() { operate("insertLevel", &LevelOperations::insertEmpty); }
-    void moveLevelUp() { moveLevel(currentLevel_, currentLevel_ - 1); }
-    void moveLevelDown() { moveLevel(currentLevel_, currentLevel_ + 1); }
+    void moveLevelUp() { moveLevel(currentLevel_, currentLevel_ - 1, "moveLevelUp"); }
+    void moveLevelDown() { moveLevel(currentLevel_, currentLevel_ + 1, "moveLevelDown"); }
     // Takes level from to place to (both 0-based, in use), where it is shown.
-    void moveLevel(int from, int to);
+    void moveLevel(int from, int to, const char* handler = "moveLevel");
     void copyLevel();
     void pasteLevel() { operate("pasteLevel", &LevelOperations::paste); }
     void pasteLevelAsNew() { operate("pasteLevelAsNew", &LevelOperations::pasteAsNew); }
@@ -150,6 +150,8 @@ class LevelEditor {
 
     // The selector for a count of levels just read, standing on the first.
     void setUpSelector();
+    // The selector's maximum for the levels in use; never below its minimum 1.
+    std::int16_t selectorMaxForCount() const;
     // The fields as start-up leaves them, and recovery copies kept from here on.
     void finishStartUp();
     // Moves the selector to level through the view, redrawing it even if it was shown.
@@ -177,7 +179,8 @@ class LevelEditor {
     bool penByKeyboard_ = false;
     bool shownModified_ = false;     // as the view was last told
     const char* running_ = nullptr;  // the handler that runs now
-    CanvasTools tools_{view_, document_};
+    CanvasTools tools_{view_, document_, currentLevel_, brushKind_,
+                       [this] { recovery_.tellFailures(); }};
     LevelOperations operations_{view_, document_};
     EditRecovery recovery_{view_};
 };

@@ -6,7 +6,7 @@
 
 namespace qlb {
 
-std::vector<LevelCanvas::Cell> PointerPath::moveTo(double x, double y) {
+std::vector<Cell> PointerPath::moveTo(double x, double y) {
     const double fromX = x_;
     const double fromY = y_;
     x_ = x;
@@ -15,7 +15,7 @@ std::vector<LevelCanvas::Cell> PointerPath::moveTo(double x, double y) {
         return {};
     }
     const CellPath path(fromX, fromY, x, y);
-    std::span<const LevelCanvas::Cell> cells = path.cells();
+    std::span<const Cell> cells = path.cells();
     // An end inside the frame has its cell painted by the press or move that brought it there.
     if (!cells.empty() && LevelCanvas::kPaintingBounds.containsStrictly(fromX, fromY)) {
         cells = cells.subspan(1);

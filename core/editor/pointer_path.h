@@ -20,7 +20,7 @@ class PointerPath {
     // position; (x, y) is the last position from then on. A move that ends in the same cell area
     // as it starts or in a neighbouring one, diagonal neighbours included, gives none, even where
     // it cuts the corner of a third cell, so that a stroke of small moves paints one cell a move.
-    std::vector<LevelCanvas::Cell> moveTo(double x, double y);
+    std::vector<Cell> moveTo(double x, double y);
 
   private:
     double x_ = 0;

@@ -38,6 +38,11 @@ class LevelDocument {
     // New and the operations that add a level refuse to go past this many levels.
     static constexpr std::int16_t kMaxCountByNew = 20;
 
+    LevelDocument() = default;
+    // One document a listener: a copy would tell the original's.
+    LevelDocument(const LevelDocument&) = delete;
+    LevelDocument& operator=(const LevelDocument&) = delete;
+
     using Listener = std::function<void(const DocumentNotice&)>;
     void listen(Listener listener) { listener_ = std::move(listener); }
 

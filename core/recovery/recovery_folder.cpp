@@ -149,11 +149,13 @@ SaveError folderFailure(const fs::path& folder, const std::string& reason) {
     return SaveError("Could not keep recovery copies in " + folder.string() + ": " + reason);
 }
 
-// Opens the recovery folder at path, refusing a symbolic link there; none when nothing is there.
-// Fails with std::system_error, or std::runtime_error for a link.
+// Opens the recovery folder at path, refusing a symbolic link there and a folder that another
+// user owns, whose copies could be anyone's; none when nothing is there. Fails with
+// std::system_error, or std::runtime_error for a link or another's folder.
 std::optional<FolderHandle> openRefusingLink(const fs::path& path) {
+    std::optional<FolderHandle> folder;
     try {
-        return FolderHandle::open(path, FolderHandle::LinkAtPath::Refuse);
+        folder = FolderHandle::open(path, FolderHandle::LinkAtPath::Refuse);
     } catch (const std::system_error& failure) {
         // O_NOFOLLOW with O_DIRECTORY says "not a directory" of a link to one.
         struct stat info {};
@@ -172,6 +174,11 @@ std::optional<FolderHandle> openRefusingLink(const fs::path& path) {
         }
         throw;
     }
+    // Checked on what was opened, whatever is at the path by now.
+    if (folder->status().st_uid != ::geteuid()) {
+        throw std::runtime_error("the folder belongs to another user");
+    }
+    return folder;
 }
 
 // Renames from to `to`; false when nothing is at from.
@@ -218,12 +225,7 @@ FolderHandle RecoveryFolder::prepare() const {
         if (!folder) {
             throw std::system_error(ENOENT, std::generic_category());
         }
-        // Checked on what was opened, whatever is at the path by now.
-        const struct stat info = folder->status();
-        if (info.st_uid != ::geteuid()) {
-            throw std::runtime_error("the folder belongs to another user");
-        }
-        if ((info.st_mode & 07777) != 0700) {
+        if ((folder->status().st_mode & 07777) != 0700) {
             folder->changeMode(0700);
         }
         return *folder;

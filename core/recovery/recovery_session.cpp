@@ -14,10 +14,12 @@ RecoverySession::RecoverySession(std::filesystem::path folder,
 
 RecoverySession::Found RecoverySession::look(const LevelStore& store, std::int16_t count) {
     FoundCopies copies = keeper_.find();
-    Found found{std::move(copies.unreadable), std::nullopt};
+    Found found{std::move(copies.unreadable), std::nullopt, {}};
     for (OfferedCopy& copy : copies.offered) {
         if (sameLevels(copy.levels.store, copy.levels.count, store, count)) {
-            discard(copy);
+            if (discard(copy) == TakenCopy::Busy) {
+                found.inUse.push_back(copy.path);
+            }
         } else {
             found.offered = std::move(copy);
             break;
@@ -44,10 +46,6 @@ TakenCopy RecoverySession::discard(const OfferedCopy& copy) {
     return taking([&] { return keeper_.discard(copy.path); });
 }
 
-TakenCopy RecoverySession::discardUnreadable(const UnreadableCopy& copy) {
-    return taking([&] { return keeper_.discardUnreadable(copy.path); });
-}
-
 void RecoverySession::keep(const LevelStore& store, std::int16_t count,
                            const std::optional<FileIdentity>& levelFileIdentity, bool keep,
                            bool midStroke) {
@@ -69,24 +67,21 @@ void RecoverySession::catchUp(const LevelStore& store, std::int16_t count,
 }
 
 void RecoverySession::noteFailure(const std::string& reason) {
-    if (reason != told_) {
-        untold_ = reason;
+    if (reason != lastNoted_) {
+        untold_.push_back(reason);
+        lastNoted_ = reason;
     }
 }
 
-std::optional<std::string> RecoverySession::failureToTell() {
+std::vector<std::string> RecoverySession::failuresToTell() {
     const RecoveryWriter::Outcome outcome = keeper_.takeOutcome();
     if (outcome.failures) {
         noteFailure(*outcome.failures);
     }
-    std::optional<std::string> reason = std::exchange(untold_, std::nullopt);
-    if (reason) {
-        told_ = *reason;
-    }
     if (outcome.lastSucceeded) {
-        told_.clear();  // copies resumed: the next failure is news again
+        lastNoted_.clear();  // copies resumed: the next failure is news again
     }
-    return reason;
+    return std::exchange(untold_, {});
 }
 
 }  // namespace qlb

@@ -24,6 +24,8 @@ class RecoverySession {
         std::vector<UnreadableCopy> unreadable;
         // The newest copy whose levels differ from the file's; older ones wait for later starts.
         std::optional<OfferedCopy> offered;
+        // Copies holding the file's levels that another editor kept from being deleted.
+        std::vector<std::filesystem::path> inUse;
     };
 
     // Fails as RecoveryKeeper's constructor does.
@@ -35,7 +37,10 @@ class RecoverySession {
     // Makes an offered copy this run's own, before its levels are restored from it.
     TakenCopy restore(const OfferedCopy& copy);
     TakenCopy discard(const OfferedCopy& copy);
-    TakenCopy discardUnreadable(const UnreadableCopy& copy);
+    // Fails with SaveError, which is the user's to hear at once.
+    TakenCopy discardUnreadable(const UnreadableCopy& copy) {
+        return keeper_.discardUnreadable(copy.path);
+    }
 
     // Keeps count levels of store while keep, and no copy once not (see RecoveryKeeper::keep).
     void keep(const LevelStore& store, std::int16_t count,
@@ -46,9 +51,9 @@ class RecoverySession {
     // Waits until the copy holds everything kept so far, or failed to.
     void flush() { keeper_.flush(); }
 
-    // Why the copy could not be kept, when the user has not been told that reason since the last
-    // one, or since copies last resumed.
-    std::optional<std::string> failureToTell();
+    // Why the copy could not be kept, each reason the user has not been told since the one
+    // before it, or since copies last resumed, in the order they came.
+    std::vector<std::string> failuresToTell();
 
   private:
     void noteFailure(const std::string& reason);
@@ -57,8 +62,8 @@ class RecoverySession {
     TakenCopy taking(Take take);
 
     RecoveryKeeper keeper_;
-    std::optional<std::string> untold_;
-    std::string told_;  // the last reason told, until copies resume
+    std::vector<std::string> untold_;
+    std::string lastNoted_;  // the last reason noted, until copies resume
 };
 
 }  // namespace qlb

@@ -8,11 +8,4 @@ void FreehandTool::passOver(const ToolContext& context, std::span<const Cell> ce
     }
 }
 
-void FreehandTool::key(const ToolContext& context, Cell cell, ToolKey key) const {
-    if (key == ToolKey::Space) {
-        context.strokeCell(cell);
-        context.endStroke();
-    }
-}
-
 }  // namespace qlb

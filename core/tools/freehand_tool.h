@@ -15,8 +15,9 @@ class FreehandTool {
     // The cells the pointer passed between two of its positions.
     void passOver(const ToolContext& context, std::span<const Cell> cells) const;
     void release(const ToolContext& context, std::optional<Cell>) const { context.endStroke(); }
-    // Space paints the cell, as a press and a release there would.
-    void key(const ToolContext& context, Cell cell, ToolKey key) const;
+    // The keyboard paints freehand through the pointer's steps, a press and a release at its
+    // cell or a stroke while Shift is held, so its keys here do nothing.
+    void key(const ToolContext&, Cell, ToolKey) const {}
     void cancel(const ToolContext&, bool) const {}
 };
 
