@@ -243,8 +243,6 @@ void LevelStrip::keyPressEvent(QKeyEvent* event) {
             return;
     }
     event->accept();
-    // Showing a level puts the focus on Solid; the strip keeps it while its keys choose.
-    setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace qlb

@@ -97,7 +97,8 @@ class Form1LevelPanelTest : public QObject {
         QVERIFY(!thumbnail(0).isShown());
         // The canvas shows level 3: its Solid cell in column 2 of row 0.
         QCOMPARE(open_->driver.plotted(QPoint(32, 10)), kSolidPixel);
-        QCOMPARE(open_->form.focusWidget()->objectName(), QStringLiteral("Command1"));
+        // The click gave the strip the keyboard, and it keeps it: its keys choose on from there.
+        QCOMPARE(QApplication::focusWidget(), &strip());
     }
 
     void aStrokeRepaintsTheStripCellByCellAsItGoes() {
