@@ -35,6 +35,7 @@ LevelStrip::LevelStrip(const LevelSet& levels, Colour background, QWidget* paren
 }
 
 void LevelStrip::levelsChanged(const LevelChange& change) {
+    followPicked(change);
     if (!isVisible()) {
         unseenChange_ = true;  // drawn whole once shown
         return;
@@ -195,13 +196,27 @@ void LevelStrip::mouseMoveEvent(QMouseEvent* event) {
 void LevelStrip::mouseReleaseEvent(QMouseEvent* event) {
     const std::optional<int> from = pressed_;
     const std::optional<int> to = dragging_ ? levelAt(event->position().toPoint()) : std::nullopt;
+    endDrag();
+    if (from && to && *from != *to) {
+        emit levelDragged(*from, *to);
+    }
+}
+
+void LevelStrip::followPicked(const LevelChange& change) {
+    if (!pressed_) {
+        return;
+    }
+    pressed_ = change.whereNow(*pressed_);
+    if (!pressed_) {
+        endDrag();  // the level picked is gone: its drop would move another
+    }
+}
+
+void LevelStrip::endDrag() {
     pressed_.reset();
     dragging_ = false;
     unsetCursor();
     setDropTarget(std::nullopt);
-    if (from && to && *from != *to) {
-        emit levelDragged(*from, *to);
-    }
 }
 
 void LevelStrip::setDropTarget(std::optional<int> level) {

@@ -67,6 +67,10 @@ class LevelStrip : public QWidget {
     void followCount();
     void setDropTarget(std::optional<int> level);
     void choose(int level);
+    // Keeps the level picked for a drag, wherever a change takes it; a drag whose level goes
+    // ends, dropping nothing.
+    void followPicked(const LevelChange& change);
+    void endDrag();
 
     const LevelSet& levels_;
     LevelPicture picture_;
@@ -80,7 +84,8 @@ class LevelStrip : public QWidget {
     // Changes come while the strip is hidden, as before the window is first shown.
     bool unseenChange_ = false;
     int shown_ = -1;
-    // Where the mouse went down on a picture, and whether it has moved far enough to drag it.
+    // The level whose picture the mouse went down on, where it stands now, and whether the
+    // mouse has moved far enough to drag it.
     std::optional<int> pressed_;
     QPoint pressedAt_;
     bool dragging_ = false;

@@ -224,6 +224,30 @@ class Form1LevelPanelTest : public QObject {
         QCOMPARE(order(), (QList<int>{0, 1, 2}));
     }
 
+    // Levels deleted or put in while a picture is dragged: the drop takes the level picked,
+    // wherever it stands by then, or nothing once it is gone.
+    void aDragDropsTheLevelPickedOrNothingOnceItIsGone_data() {
+        QTest::addColumn<QKeySequence>("during");
+        QTest::addColumn<int>("dropOn");
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("the level picked deleted")
+            << QKeySequence(Qt::CTRL | Qt::Key_Delete) << 0 << QList<int>{0, 2};
+        QTest::newRow("a level put in before it")
+            << QKeySequence(Qt::CTRL | Qt::Key_PageUp, Qt::CTRL | Qt::Key_D) << 3
+            << QList<int>{0, 0, 2, 1};
+    }
+    void aDragDropsTheLevelPickedOrNothingOnceItIsGone() {
+        QFETCH(QKeySequence, during);
+        QFETCH(int, dropOn);
+        QFETCH(QList<int>, order);
+        open_->driver.press(centreOf(1));
+        open_->driver.move(centreOf(1) + QPoint(0, QApplication::startDragDistance() + 1));
+        open_->driver.pressKeys(during);
+        open_->driver.move(centreOf(dropOn));
+        open_->driver.release(centreOf(dropOn));
+        QCOMPARE(this->order(), order);
+    }
+
     void everyOperationHasAButtonAKeyInItsTooltipAndAnEntryInTheStripsMenu() {
         const QList<QAction*> entries = strip().actions();
         QCOMPARE(entries.size(), 7);
