@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
+#include "clipboard_text.h"
 #include "colour.h"
 #include "level_change.h"
 
@@ -55,8 +55,8 @@ class EditorView {
     // stroke changes as it is painted, and for all of them once levels are read or restored.
     virtual void levelsChanged(const LevelChange& change) = 0;
 
-    // The system clipboard's text; none when it holds no text.
-    virtual std::optional<std::string> clipboardText() const = 0;
+    // The system clipboard's text, read only when it has at most ClipboardText::kMaxBytes.
+    virtual ClipboardText clipboardText() const = 0;
     virtual void setClipboardText(const std::string& text) = 0;
 };
 

@@ -694,14 +694,29 @@ void LevelEditor::copyLevel() {
     }
 }
 
+namespace {
+
+// Why a paste refuses a clipboard holding more than ClipboardText::kMaxBytes of text.
+std::string clipboardTooLargeMessage() {
+    return "Could not paste a level: the clipboard's text is larger than " +
+           std::to_string(ClipboardText::kMaxBytes / ClipboardText::kMiB) +
+           " MiB, far longer than a level's, and was left unread.";
+}
+
+}  // namespace
+
 std::optional<Level> LevelEditor::clipboardLevel() {
-    const std::optional<std::string> text = view_.clipboardText();
-    if (!text || text->empty()) {
+    const ClipboardText clipboard = view_.clipboardText();
+    if (clipboard.holds == ClipboardText::Holds::TooMuchText) {
+        view_.showMessage(clipboardTooLargeMessage());
+        return std::nullopt;
+    }
+    if (clipboard.text.empty()) {
         view_.showMessage("Could not paste a level: the clipboard holds no text.");
         return std::nullopt;
     }
     try {
-        return parseLevel(*text, kClipboardName);
+        return parseLevel(clipboard.text, kClipboardName);
     } catch (const LoadError& failure) {
         view_.showMessage(std::string("Could not paste a level. ") + failure.what());
         return std::nullopt;

@@ -520,7 +520,7 @@ void Form1::levelsChanged(const LevelChange& change) {
     panel_->levelsChanged(change);
 }
 
-std::optional<std::string> Form1::clipboardText() const {
+ClipboardText Form1::clipboardText() const {
     return SystemClipboard::text();
 }
 

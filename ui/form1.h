@@ -73,7 +73,7 @@ class Form1 : public QWidget, public EditorView {
     void focusSolidButton() override;
     void setModified(bool modified) override;
     void levelsChanged(const LevelChange& change) override;
-    std::optional<std::string> clipboardText() const override;
+    ClipboardText clipboardText() const override;
     void setClipboardText(const std::string& text) override;
 
   protected:

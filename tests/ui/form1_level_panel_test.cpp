@@ -194,6 +194,23 @@ class Form1LevelPanelTest : public QObject {
         QVERIFY(!editor().canUndo());
     }
 
+    // Megabytes of a log on the clipboard are refused by their size, before they are decoded.
+    void aPasteOfTextLargerThanAnyLevelIsRefusedAndChangesNothing() {
+        const QString level = QString::fromStdString(formatLevel(Level()));
+        QGuiApplication::clipboard()->setText(level + QString(2 * 1024 * 1024, u'\n'));
+        const ModalBoxWatcher watcher(&open_->form);
+        open_->driver.pressKeys(QKeySequence(Qt::CTRL | Qt::Key_V));
+        open_->driver.click("PasteLevelAsNew");
+        QCOMPARE(watcher.boxes().size(), std::size_t(2));
+        for (const ModalBoxWatcher::Box& box : watcher.boxes()) {
+            QCOMPARE(box.text, QStringLiteral("Could not paste a level: the clipboard's text is "
+                                              "larger than 1 MiB, far longer than a level's, and "
+                                              "was left unread."));
+        }
+        QCOMPARE(order(), (QList<int>{0, 1, 2}));
+        QVERIFY(!editor().canUndo());
+    }
+
     void aLevelIsRefusedBeyondTwentyByItsKey() {
         start(20);
         const ModalBoxWatcher watcher(&open_->form);
