@@ -34,7 +34,8 @@ class LevelStrip : public QWidget {
 
     LevelStrip(const LevelSet& levels, Colour background, QWidget* parent);
 
-    // Redraws what the change says changed: a stroke's cells alone, or whole levels.
+    // Redraws what the change says changed: a stroke's cells alone at once, whole levels when
+    // their pictures are next painted.
     void levelsChanged(const LevelChange& change);
     void showLevel(int level);
     // Repaints what changed and describes it now, rather than at the next refresh.
@@ -50,6 +51,8 @@ class LevelStrip : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    // Draws a picture whose level changed as it is about to be painted.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -58,7 +61,9 @@ class LevelStrip : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void drawLevel(int level);
+    // The level's picture is drawn whole when next painted, and described at the next refresh.
+    void markUndrawn(int level);
+    void drawIfUndrawn(LevelThumbnail& thumbnail);
     void drawCells(const LevelChange& change);
     void refreshSoon();
     void repaintCells();
@@ -75,14 +80,15 @@ class LevelStrip : public QWidget {
     const LevelSet& levels_;
     LevelPicture picture_;
     std::array<LevelThumbnail*, LevelSet::kMaxCount> thumbnails_{};
+    // Levels whose pictures are drawn only when painted: the levels read at start-up, once,
+    // in the first frame, and nothing while the strip is hidden.
+    std::bitset<LevelSet::kMaxCount> undrawn_;
     std::bitset<LevelSet::kMaxCount> undescribed_;
     // The cells painted since the last refresh, one rectangle a picture. Repainting them and
     // describing the levels for every pointer move of a stroke cost the stroke more than its
     // own painting (bench/README.md).
     std::array<QRect, LevelSet::kMaxCount> repaint_{};
     QTimer refresh_;
-    // Changes come while the strip is hidden, as before the window is first shown.
-    bool unseenChange_ = false;
     int shown_ = -1;
     // The level whose picture the mouse went down on, where it stands now, and whether the
     // mouse has moved far enough to drag it.

@@ -122,6 +122,24 @@ class Form1LevelPanelTest : public QObject {
                      QStringLiteral("Level 1: 1 Solid, 0 Explosive, 0 Strong"));
     }
 
+    // Hidden, the strip draws nothing; what changed meanwhile shows once it is painted again.
+    void changesWhileThePanelIsHiddenShowOnceItIsShown() {
+        QWidget& panel = *open_->driver.control("LevelPanel");
+        panel.hide();
+        open_->driver.press(QPoint(62, 11));  // row 0, column 5 of the first level
+        open_->driver.release(QPoint(62, 11));
+        open_->form.editor().duplicateLevel();  // the panel's keys are its own, hidden with it
+        panel.show();
+        QVERIFY(thumbnail(3).isVisible());
+        for (const int level : {0, 1}) {
+            QCOMPARE(pictureCell(level, 0, 5), kSolidPixel);
+            QTRY_COMPARE(thumbnail(level).toolTip(),
+                         QStringLiteral("Level %1: 2 Solid, 0 Explosive, 0 Strong").arg(level + 1));
+        }
+        QCOMPARE(pictureCell(2, 0, 5), emptyPixel());
+        QCOMPARE(pictureCell(2, 0, 1), kSolidPixel);  // the old second level, one place on
+    }
+
     void withTheFocusTheStripsKeysChooseLevelAfterLevelAndSayWhichIsShown() {
         start(9);
         QCOMPARE(strip().accessibleName(), QStringLiteral("Levels"));
