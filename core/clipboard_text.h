@@ -9,9 +9,9 @@ namespace qlb {
 // The clipboard's text as the view hands it to the editor: none, the text, or word that it
 // holds more than any level's text, left unread so that a huge text costs nothing.
 struct ClipboardText {
-    // A level's text is some 4 to 10 KB.
-    static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
     static constexpr std::size_t kMiB = std::size_t{1} << 20;
+    // A level's text is some 4 to 10 KB.
+    static constexpr std::size_t kMaxBytes = kMiB;
     static_assert(kMaxBytes % kMiB == 0, "the bound is told in whole MiB");
 
     enum class Holds { NoText, Text, TooMuchText };

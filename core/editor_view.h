@@ -48,6 +48,7 @@ class EditorView {
     // Asks whether to restore unsaved edits kept from an earlier run: Restore, the default, or
     // Discard; Escape or closing the question answers Later.
     virtual RestoreAnswer askToRestore(const std::string& question) = 0;
+    // Asked at every change of level; a window may keep the focus where the user's input put it.
     virtual void focusSolidButton() = 0;
     // Whether the levels hold edits not yet saved: told at every change of it.
     virtual void setModified(bool modified) = 0;

@@ -80,8 +80,8 @@ class LevelStrip : public QWidget {
     const LevelSet& levels_;
     LevelPicture picture_;
     std::array<LevelThumbnail*, LevelSet::kMaxCount> thumbnails_{};
-    // Levels whose pictures are drawn only when painted: the levels read at start-up, once,
-    // in the first frame, and nothing while the strip is hidden.
+    // Levels whose pictures are drawn when next painted: so the levels read at start-up are
+    // drawn once, in the first frame, and a hidden strip draws nothing.
     std::bitset<LevelSet::kMaxCount> undrawn_;
     std::bitset<LevelSet::kMaxCount> undescribed_;
     // The cells painted since the last refresh, one rectangle a picture. Repainting them and

@@ -12,9 +12,10 @@ ClipboardText text() {
     if (data == nullptr) {
         return ClipboardText::none();
     }
-    // The raw bytes, not text(), which decodes all of them into a string of twice their size
-    // before anything can look at it. Offered as UTF-8 by name, they come undecoded even from
-    // another program; the toolkit sizes nothing before it has fetched them.
+    // The raw bytes, not text(), which decodes them all into a string twice their size before
+    // anything can look at them. Another program's text offered as UTF-8 by name comes as it
+    // is; plain text from X the toolkit decodes on the way, and tells no size before it has
+    // fetched all of it.
     for (const QString& format :
          {QStringLiteral("text/plain;charset=utf-8"), QStringLiteral("text/plain")}) {
         if (data->hasFormat(format)) {
