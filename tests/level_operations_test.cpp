@@ -170,6 +170,15 @@ TEST_F(LevelOperations, PasteReadsTheTextByTheLevelFilesRules) {
     EXPECT_EQ(order(editor), (std::vector<int>{1, 2}));
 }
 
+TEST_F(LevelOperations, PasteReadsTextUpToTheBoundOfAMiB) {
+    startAt(2, 1);
+    const std::string level = lines(1240, "3\r\n");
+    view.clipboard = level + std::string(ClipboardText::kMaxBytes - level.size(), '\n');
+    editor.pasteLevel();
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(editor.store().get(1, 39, 30), 3);
+}
+
 struct BadText {
     const char* name;
     std::optional<std::string> clipboard;
@@ -210,6 +219,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"TextAfterBlankLines", lines(1240, "1\r\n") + "\r\n \r\nfoo\r\n2\r\n",
                 "Could not paste a level. The clipboard's text, line 1243: more text follows "
                 "the level's 1240 lines"},
+        // Refused by its size alone: the same level with blank lines after it pastes.
+        BadText{"LargerThanAMiB",
+                lines(1240, "1\r\n") + std::string(ClipboardText::kMaxBytes, '\n'),
+                "Could not paste a level: the clipboard's text is larger than 1 MiB, far longer "
+                "than a level's, and was left unread."},
         BadText{"AWholeLevelFile", "1\r\n" + lines(1240, "1\r\n"),
                 "Could not paste a level. The clipboard's text, line 1241: more text follows "
                 "the level's 1240 lines; a level file's first line, the number of levels, is no "

@@ -94,8 +94,13 @@ void DrawingSurface::flush() {
 
 void DrawingSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect area = event->rect();
-    painter.drawImage(area, image_, area);
+    // Rectangle by rectangle: the labels over the surface leave it a region of several, and
+    // under such a clip the toolkit splits a large image across threads it first has to start.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawImage(part.topLeft(), image_, part);
+    }
+    painter.setClipping(false);
     painter.setPen(QPen(frame_, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(kFrame.adjusted(0, 0, -1, -1));

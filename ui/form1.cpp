@@ -179,11 +179,13 @@ void Form1::createButtons() {
         button->setAutoDefault(false);
         button->setDefault(false);
         button->setToolTip(keyTooltip(setup.doing, setup.key));
-        const auto handle = [this, click = setup.click] {
-            dispatch([this, click] { (editor_.*click)(); });
+        const auto handle = [this, click = setup.click](OnLevelShown onLevelShown) {
+            dispatch([this, click] { (editor_.*click)(); }, onLevelShown);
         };
-        connect(button, &QPushButton::clicked, this, handle);
-        connect(new QShortcut(setup.key, this), &QShortcut::activated, this, handle);
+        connect(button, &QPushButton::clicked, this,
+                [handle] { handle(OnLevelShown::FocusSolid); });
+        connect(new QShortcut(setup.key, this), &QShortcut::activated, this,
+                [handle] { handle(OnLevelShown::KeepFocus); });
     }
 }
 
@@ -204,11 +206,12 @@ void Form1::createShortcuts() {
     }
     bind(redo, [this] { dispatch([this] { editor_.redo(); }); });
     bind({kCanvasKey}, [this] { surface_->setFocus(Qt::ShortcutFocusReason); });
-    // The same as a click on the scroll bar's arrows, so the level changes as a user's would.
-    bind({kNextLevelKey},
-         [this] { vscroll1_->triggerAction(QAbstractSlider::SliderSingleStepAdd); });
-    bind({kPreviousLevelKey},
-         [this] { vscroll1_->triggerAction(QAbstractSlider::SliderSingleStepSub); });
+    bind({kNextLevelKey}, [this] { stepLevel(QAbstractSlider::SliderSingleStepAdd); });
+    bind({kPreviousLevelKey}, [this] { stepLevel(QAbstractSlider::SliderSingleStepSub); });
+}
+
+void Form1::stepLevel(QAbstractSlider::SliderAction action) {
+    dispatch([this, action] { changeSelector([&] { vscroll1_->triggerAction(action); }); });
 }
 
 void Form1::createRecoveryTimer() {
@@ -245,8 +248,9 @@ void Form1::createLabels() {
 
 void Form1::createPanel() {
     const auto dispatchHandler = [this](std::function<void()> handler) { dispatch(handler); };
-    // Through the selector, as the user's own change of level.
-    const auto showLevel = [this](int level) { vscroll1_->setValue(level + 1); };
+    const auto showLevel = [this](int level) {
+        dispatch([this, level] { setSelectorValue(static_cast<std::int16_t>(level + 1)); });
+    };
     panel_ = new LevelPanel(editor_, {dispatchHandler, showLevel}, this);
     // Beside the canvas's part of the window, which keeps its size and every control's place.
     panel_->setGeometry(kClientSize.width(), 0, panel_->sizeHint().width(), kClientSize.height());
@@ -277,7 +281,7 @@ void Form1::createSelector() {
     vscroll1_->setFocusPolicy(Qt::StrongFocus);
     vscroll1_->setAccessibleName(QStringLiteral("Level"));
     connect(vscroll1_, &QScrollBar::valueChanged, this,
-            [this] { dispatch([this] { editor_.VScroll1_Change(); }); });
+            [this] { dispatch([this] { editor_.VScroll1_Change(); }, OnLevelShown::FocusSolid); });
     connect(vscroll1_, &QScrollBar::sliderMoved, this, &Form1::showDraggedLevel);
     descriptions_ = std::make_unique<LevelDescriptions>(
         *vscroll1_, *surface_, QKeySequence(kPreviousLevelKey), QKeySequence(kNextLevelKey));
@@ -300,7 +304,7 @@ void Form1::startUp() {
         return;
     }
     stage_ = Stage::Running;
-    dispatch([this] { editor_.Form_Activate(); });
+    dispatch([this] { editor_.Form_Activate(); }, OnLevelShown::FocusSolid);
 }
 
 bool Form1::event(QEvent* event) {
@@ -334,19 +338,20 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 template <typename Handler>
-void Form1::dispatch(Handler handler) {
+void Form1::dispatch(Handler handler, OnLevelShown onLevelShown) {
     // Before the levels are read, a click could save an empty level list over the file.
     if (stage_ != Stage::Running) {
         return;
     }
-    handlers_.run([this, handler] {
+    handlers_.run([this, handler, onLevelShown] {
         if (stage_ == Stage::Running) {
-            run(handler);
+            run(handler, onLevelShown);
         }
     });
 }
 
-void Form1::run(const std::function<void()>& handler) {
+void Form1::run(const std::function<void()>& handler, OnLevelShown onLevelShown) {
+    onLevelShown_ = onLevelShown;
     try {
         handler();
         // Any handler may change the level shown or the count of levels.
@@ -362,6 +367,7 @@ void Form1::run(const std::function<void()>& handler) {
         // trusted any more, so nothing is saved either.
         endAfterFailure(QString::fromUtf8(failure.what()));
     }
+    onLevelShown_ = OnLevelShown::KeepFocus;
 }
 
 QString Form1::closingMessage(const QString& text) {
@@ -403,7 +409,7 @@ void Form1::startOn(const StartUpChoice::Choice& choice) {
     if (!onWayland()) {
         activateWindow();
     }
-    dispatch([this, choice] {
+    const auto start = [this, choice] {
         if (choice.kind == StartUpChoice::Choice::Kind::Open) {
             // As if named on the command line: a failure to read it ends the editor.
             pathGiven_ = PathGiven::Yes;
@@ -414,7 +420,8 @@ void Form1::startOn(const StartUpChoice::Choice& choice) {
             editor_.startNew(choice.file);
             showTitle();
         }
-    });
+    };
+    dispatch(start, OnLevelShown::FocusSolid);
 }
 
 void Form1::showTitle() {
@@ -516,7 +523,7 @@ void Form1::levelsChanged(const LevelChange& change) {
     panel_->levelsChanged(change);
 }
 
-std::optional<std::string> Form1::clipboardText() const {
+ClipboardText Form1::clipboardText() const {
     return SystemClipboard::text();
 }
 
@@ -525,7 +532,9 @@ void Form1::setClipboardText(const std::string& text) {
 }
 
 void Form1::focusSolidButton() {
-    command1_->setFocus(Qt::OtherFocusReason);
+    if (onLevelShown_ == OnLevelShown::FocusSolid) {
+        command1_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 }  // namespace qlb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractSlider>
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
@@ -73,7 +74,7 @@ class Form1 : public QWidget, public EditorView {
     void focusSolidButton() override;
     void setModified(bool modified) override;
     void levelsChanged(const LevelChange& change) override;
-    std::optional<std::string> clipboardText() const override;
+    ClipboardText clipboardText() const override;
     void setClipboardText(const std::string& text) override;
 
   protected:
@@ -100,11 +101,17 @@ class Form1 : public QWidget, public EditorView {
     void setFocusOrder();
     void startUp();
 
+    // Whether a handler that shows another level takes the keyboard focus to "Solid". The
+    // window's own first controls do: the level selector, a click on one of its seven buttons,
+    // and start-up. After the panel, the strip, the canvas or a key of the window, the focus
+    // stays where the user left it.
+    enum class OnLevelShown { FocusSolid, KeepFocus };
+
     // Runs one handler of the editor through handlers_, so it must own what it uses, and deals
     // with whatever failure leaves it.
     template <typename Handler>
-    void dispatch(Handler handler);
-    void run(const std::function<void()>& handler);
+    void dispatch(Handler handler, OnLevelShown onLevelShown = OnLevelShown::KeepFocus);
+    void run(const std::function<void()>& handler, OnLevelShown onLevelShown);
     void endAfterFailure(const QString& text);
     static QString closingMessage(const QString& text);
     // Start-up could not read the levels: ends, or goes on with a file the user chooses.
@@ -118,6 +125,8 @@ class Form1 : public QWidget, public EditorView {
     // Changes the selector without its signal, then tells the editor if the position moved.
     template <typename Change>
     void changeSelector(Change change);
+    // Moves the selector by action as a click on its arrows would, keeping the focus.
+    void stepLevel(QAbstractSlider::SliderAction action);
 
     LevelEditor editor_;
     // The controls, created and owned as children of the window.
@@ -143,6 +152,7 @@ class Form1 : public QWidget, public EditorView {
     WindowPlacement placement_{*this};
     LevelPanel* panel_ = nullptr;
     PathGiven pathGiven_;
+    OnLevelShown onLevelShown_ = OnLevelShown::KeepFocus;  // the handler's that runs now
 };
 
 }  // namespace qlb

@@ -23,7 +23,7 @@ class LevelPanel : public QWidget {
 
   public:
     // How the panel reaches the editor: dispatch runs a handler of it as the window runs every
-    // handler, and showLevel moves the level selector as the user would.
+    // handler, and showLevel shows a level through the level selector.
     struct Hooks {
         std::function<void(std::function<void()>)> dispatch;
         std::function<void(int level)> showLevel;

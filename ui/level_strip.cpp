@@ -24,6 +24,7 @@ LevelStrip::LevelStrip(const LevelSet& levels, Colour background, QWidget* paren
     const QSize pictureSize(picture_.width(), picture_.height());
     for (int level = 0; level < LevelSet::kMaxCount; ++level) {
         auto* const thumbnail = new LevelThumbnail(level, pictureSize, this);
+        thumbnail->installEventFilter(this);
         thumbnail->move(kGap + level % kColumns * (thumbnail->width() + kGap),
                         kGap + level / kColumns * (thumbnail->height() + kGap));
         thumbnails_[static_cast<std::size_t>(level)] = thumbnail;
@@ -31,35 +32,50 @@ LevelStrip::LevelStrip(const LevelSet& levels, Colour background, QWidget* paren
     const LevelThumbnail& last = *thumbnails_.back();
     setFixedSize(last.geometry().right() + 1 + kGap, last.geometry().bottom() + 1 + kGap);
     levelsChanged(LevelChange::ofLevels(0, LevelSet::kMaxCount - 1, 0));
-    refresh();
 }
 
 void LevelStrip::levelsChanged(const LevelChange& change) {
-    if (!isVisible()) {
-        unseenChange_ = true;  // drawn whole once shown
-        return;
-    }
+    followPicked(change);
     if (change.extent == LevelChange::Extent::Cells) {
-        drawCells(change);
+        if (isVisible() && !undrawn_.test(static_cast<std::size_t>(change.first))) {
+            drawCells(change);
+        } else {
+            markUndrawn(change.first);
+        }
         return;
     }
     const int last = std::min(change.last, LevelSet::kMaxCount - 1);
     for (int level = std::max(change.first, 0); level <= last; ++level) {
-        drawLevel(level);
+        markUndrawn(level);
     }
     followCount();
 }
 
-void LevelStrip::drawLevel(int level) {
-    LevelThumbnail& thumbnail = *thumbnails_.at(static_cast<std::size_t>(level));
-    picture_.draw(levels_.store(), level, thumbnail.pixels());
-    thumbnail.update();
+void LevelStrip::markUndrawn(int level) {
+    undrawn_.set(static_cast<std::size_t>(level));
     undescribed_.set(static_cast<std::size_t>(level));
+    thumbnails_.at(static_cast<std::size_t>(level))->update();
     refreshSoon();
 }
 
+bool LevelStrip::eventFilter(QObject* watched, QEvent* event) {
+    auto* const thumbnail = qobject_cast<LevelThumbnail*>(watched);
+    if (thumbnail != nullptr && event->type() == QEvent::Paint) {
+        drawIfUndrawn(*thumbnail);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LevelStrip::drawIfUndrawn(LevelThumbnail& thumbnail) {
+    const auto level = static_cast<std::size_t>(thumbnail.index());
+    if (undrawn_.test(level)) {
+        undrawn_.reset(level);
+        picture_.draw(levels_.store(), thumbnail.index(), thumbnail.pixels());
+    }
+}
+
 void LevelStrip::refreshSoon() {
-    if (!refresh_.isActive()) {
+    if (isVisible() && !refresh_.isActive()) {
         refresh_.start();
     }
 }
@@ -135,10 +151,8 @@ std::optional<int> LevelStrip::levelAt(QPoint pos) const {
 
 void LevelStrip::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (unseenChange_) {
-        unseenChange_ = false;
-        levelsChanged(LevelChange::ofLevels(0, LevelSet::kMaxCount - 1, 0));
-        refresh();
+    if (undescribed_.any()) {
+        refreshSoon();  // after the pictures are on screen
     }
 }
 
@@ -195,13 +209,27 @@ void LevelStrip::mouseMoveEvent(QMouseEvent* event) {
 void LevelStrip::mouseReleaseEvent(QMouseEvent* event) {
     const std::optional<int> from = pressed_;
     const std::optional<int> to = dragging_ ? levelAt(event->position().toPoint()) : std::nullopt;
+    endDrag();
+    if (from && to && *from != *to) {
+        emit levelDragged(*from, *to);
+    }
+}
+
+void LevelStrip::followPicked(const LevelChange& change) {
+    if (!pressed_) {
+        return;
+    }
+    pressed_ = change.whereNow(*pressed_);
+    if (!pressed_) {
+        endDrag();  // the level picked is gone: its drop would move another
+    }
+}
+
+void LevelStrip::endDrag() {
     pressed_.reset();
     dragging_ = false;
     unsetCursor();
     setDropTarget(std::nullopt);
-    if (from && to && *from != *to) {
-        emit levelDragged(*from, *to);
-    }
 }
 
 void LevelStrip::setDropTarget(std::optional<int> level) {
@@ -243,8 +271,6 @@ void LevelStrip::keyPressEvent(QKeyEvent* event) {
             return;
     }
     event->accept();
-    // Showing a level puts the focus on Solid; the strip keeps it while its keys choose.
-    setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace qlb

@@ -36,7 +36,8 @@ class LevelStrip : public QWidget {
 
     LevelStrip(const LevelSet& levels, Colour background, QWidget* parent);
 
-    // Redraws what the change says changed: a stroke's cells alone, or whole levels.
+    // Redraws what the change says changed: a stroke's cells alone at once, whole levels when
+    // their pictures are next painted.
     void levelsChanged(const LevelChange& change);
     void showLevel(int level);
     // Repaints what changed and describes it now, rather than at the next refresh.
@@ -52,6 +53,8 @@ class LevelStrip : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    // Draws a picture whose level changed as it is about to be painted.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -60,7 +63,9 @@ class LevelStrip : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void drawLevel(int level);
+    // The level's picture is drawn whole when next painted, and described at the next refresh.
+    void markUndrawn(int level);
+    void drawIfUndrawn(LevelThumbnail& thumbnail);
     void drawCells(const LevelChange& change);
     void refreshSoon();
     void repaintCells();
@@ -69,20 +74,26 @@ class LevelStrip : public QWidget {
     void followCount();
     void setDropTarget(std::optional<int> level);
     void choose(int level);
+    // Keeps the level picked for a drag, wherever a change takes it; a drag whose level goes
+    // ends, dropping nothing.
+    void followPicked(const LevelChange& change);
+    void endDrag();
 
     const LevelSet& levels_;
     LevelPicture picture_;
     std::array<LevelThumbnail*, LevelSet::kMaxCount> thumbnails_{};
+    // Levels whose pictures are drawn when next painted: so the levels read at start-up are
+    // drawn once, in the first frame, and a hidden strip draws nothing.
+    std::bitset<LevelSet::kMaxCount> undrawn_;
     std::bitset<LevelSet::kMaxCount> undescribed_;
     // The cells painted since the last refresh, one rectangle a picture. Repainting them and
     // describing the levels for every pointer move of a stroke cost the stroke more than its
     // own painting (bench/README.md).
     std::array<QRect, LevelSet::kMaxCount> repaint_{};
     QTimer refresh_;
-    // Changes come while the strip is hidden, as before the window is first shown.
-    bool unseenChange_ = false;
     int shown_ = -1;
-    // Where the mouse went down on a picture, and whether it has moved far enough to drag it.
+    // The level whose picture the mouse went down on, where it stands now, and whether the
+    // mouse has moved far enough to drag it.
     std::optional<int> pressed_;
     QPoint pressedAt_;
     bool dragging_ = false;

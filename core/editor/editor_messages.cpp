@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "clipboard_text.h"
 #include "level_document.h"
 
 namespace qlb::EditorMessages {
@@ -32,6 +33,12 @@ std::string changedOnDisk(const std::string& levelFile) {
 
 std::string clipboardHoldsNoText() {
     return "Could not paste a level: the clipboard holds no text.";
+}
+
+std::string clipboardTooLarge() {
+    return "Could not paste a level: the clipboard's text is larger than " +
+           std::to_string(ClipboardText::kMaxBytes / ClipboardText::kMiB) +
+           " MiB, far longer than a level's, and was left unread.";
 }
 
 std::string cannotPasteLevel(const std::string& failure) {

@@ -20,6 +20,8 @@ std::string tooManyLevels();
 std::string changedOnDisk(const std::string& levelFile);
 
 std::string clipboardHoldsNoText();
+// The clipboard holds more text than ClipboardText::kMaxBytes, left unread.
+std::string clipboardTooLarge();
 // The clipboard's text is no level: failure says where and why.
 std::string cannotPasteLevel(const std::string& failure);
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
+#include "clipboard_text.h"
 #include "colour.h"
 #include "level_change.h"
 
@@ -51,6 +51,7 @@ class EditorView {
     // Asks whether to delete files of no use to the editor any more: Delete, or Keep, which is
     // the default and the answer of Escape. True for Delete.
     virtual bool askToDelete(const std::string& question) = 0;
+    // Asked at every change of level; a window may keep the focus where the user's input put it.
     virtual void focusSolidButton() = 0;
     // Whether the levels hold edits not yet saved: told at every change of it.
     virtual void setModified(bool modified) = 0;
@@ -58,8 +59,8 @@ class EditorView {
     // stroke changes as it is painted, and for all of them once levels are read or restored.
     virtual void levelsChanged(const LevelChange& change) = 0;
 
-    // The system clipboard's text; none when it holds no text.
-    virtual std::optional<std::string> clipboardText() const = 0;
+    // The system clipboard's text, read only when it has at most ClipboardText::kMaxBytes.
+    virtual ClipboardText clipboardText() const = 0;
     virtual void setClipboardText(const std::string& text) = 0;
 };
 

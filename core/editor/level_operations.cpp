@@ -41,13 +41,17 @@ void LevelOperations::copy(int shown) {
 }
 
 std::optional<Level> LevelOperations::pasted() {
-    const std::optional<std::string> text = view_.clipboardText();
-    if (!text || text->empty()) {
+    const ClipboardText clipboard = view_.clipboardText();
+    if (clipboard.holds == ClipboardText::Holds::TooMuchText) {
+        view_.showMessage(EditorMessages::clipboardTooLarge());
+        return std::nullopt;
+    }
+    if (clipboard.text.empty()) {
         view_.showMessage(EditorMessages::clipboardHoldsNoText());
         return std::nullopt;
     }
     try {
-        return parseLevel(*text, EditorMessages::kClipboardName);
+        return parseLevel(clipboard.text, EditorMessages::kClipboardName);
     } catch (const LoadError& failure) {
         view_.showMessage(EditorMessages::cannotPasteLevel(failure.what()));
         return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <optional>
 #include <span>
 
 #include "cell_change.h"
@@ -20,12 +22,31 @@ struct LevelChange {
     std::span<const CellChange> cells;  // Cells only
     // The level the edit concerns, shown once it is done.
     int shown;
+    // Levels only: the place of the one level the edit took out (movedFrom), put in (movedTo)
+    // or moved (both), the levels between moving a place to close the gap or make room.
+    // Neither when the change does not say which level went where.
+    std::optional<int> movedFrom;
+    std::optional<int> movedTo;
+
+    // Where the level that stood at place level before the change stands now: none once it is
+    // gone, or when the change does not say where it went.
+    std::optional<int> whereNow(int level) const;
 
     static LevelChange ofCells(int level, std::span<const CellChange> cells) {
-        return {Extent::Cells, level, level, cells, level};
+        return {Extent::Cells, level, level, cells, level, std::nullopt, std::nullopt};
     }
     static LevelChange ofLevels(int first, int last, int shown) {
-        return {Extent::Levels, first, last, {}, shown};
+        return {Extent::Levels, first, last, {}, shown, std::nullopt, std::nullopt};
+    }
+    // A level put in at place at, taken out from it, or taken from one place to another.
+    static LevelChange ofInsertion(int at, int last, int shown) {
+        return {Extent::Levels, at, last, {}, shown, std::nullopt, at};
+    }
+    static LevelChange ofRemoval(int at, int last, int shown) {
+        return {Extent::Levels, at, last, {}, shown, at, std::nullopt};
+    }
+    static LevelChange ofMove(int from, int to) {
+        return {Extent::Levels, std::min(from, to), std::max(from, to), {}, to, from, to};
     }
 };
 

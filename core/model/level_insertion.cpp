@@ -11,12 +11,12 @@ LevelInsertion::LevelInsertion(const LevelSet& levels, int at, const Level& leve
 
 LevelChange LevelInsertion::apply(LevelSet& levels) const {
     levels.insert(at_, *level_);
-    return LevelChange::ofLevels(at_, levels.count() - 1, at_);
+    return LevelChange::ofInsertion(at_, levels.count() - 1, at_);
 }
 
 LevelChange LevelInsertion::revert(LevelSet& levels) const {
     levels.takeBackInsertion(at_, *displaced_);
-    return LevelChange::ofLevels(at_, levels.count(), std::max(at_ - 1, 0));
+    return LevelChange::ofRemoval(at_, levels.count(), std::max(at_ - 1, 0));
 }
 
 }  // namespace qlb

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 
 #include "level_change.h"
@@ -21,7 +20,7 @@ class LevelMove {
   private:
     static LevelChange take(LevelSet& levels, int from, int to) {
         levels.move(from, to);
-        return LevelChange::ofLevels(std::min(from, to), std::max(from, to), to);
+        return LevelChange::ofMove(from, to);
     }
 
     int from_;

@@ -9,12 +9,12 @@ LevelRemoval::LevelRemoval(const LevelSet& levels, int at)
 
 LevelChange LevelRemoval::apply(LevelSet& levels) const {
     levels.remove(at_);
-    return LevelChange::ofLevels(at_, levels.count(), std::max(at_ - 1, 0));
+    return LevelChange::ofRemoval(at_, levels.count(), std::max(at_ - 1, 0));
 }
 
 LevelChange LevelRemoval::revert(LevelSet& levels) const {
     levels.insert(at_, *removed_);
-    return LevelChange::ofLevels(at_, levels.count() - 1, at_);
+    return LevelChange::ofInsertion(at_, levels.count() - 1, at_);
 }
 
 }  // namespace qlb

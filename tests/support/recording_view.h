@@ -64,7 +64,10 @@ class RecordingView : public EditorView {
     void setModified(bool value) override { modified.push_back(value); }
     // Kept apart from calls, as a copy: a stroke tells one for every cell it changes.
     void levelsChanged(const LevelChange& change) override;
-    std::optional<std::string> clipboardText() const override { return clipboard; }
+    // Read by the window's rule: no more than ClipboardText::kMaxBytes.
+    ClipboardText clipboardText() const override {
+        return clipboard ? ClipboardText::of(*clipboard) : ClipboardText::none();
+    }
     void setClipboardText(const std::string& text) override { clipboard = text; }
 
     // The user moves the selector's thumb to value (kept inside the range).

@@ -135,30 +135,30 @@ class Form1CanvasKeyboardTest : public QObject {
         QCOMPARE(formatLevels(open_->form.editor().store(), 2), formatLevels(LevelStore(), 2));
     }
 
-    // The level change moves the focus to "Solid", and the canvas losing it ends the stroke:
-    // after the handler that changed the level, never inside it. Undo ends the stroke itself,
-    // and redraws the cells it took back on the level shown, which keeps the keyboard.
-    void aLevelChangeOrUndoDuringAKeyboardStrokeEndsItOnceTheChangeIsDone_data() {
+    // A key that shows another level leaves the keyboard on the canvas, so a stroke made with
+    // Shift goes on, on the level shown; undo ends the stroke itself, and redraws the cells it
+    // took back on the level shown.
+    void aLevelChangeOrUndoDuringAKeyboardStrokeKeepsTheCanvasKeyboard_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("level");
         QTest::addColumn<bool>("painted");
-        QTest::addColumn<QString>("focus");
-        QTest::newRow("Ctrl+PgDown") << int(Qt::Key_PageDown) << 1 << true << "Command1";
-        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << 0 << false << "Surface";
+        QTest::addColumn<bool>("strokeGoesOn");
+        QTest::newRow("Ctrl+PgDown") << int(Qt::Key_PageDown) << 1 << true << true;
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << 0 << false << false;
     }
-    void aLevelChangeOrUndoDuringAKeyboardStrokeEndsItOnceTheChangeIsDone() {
+    void aLevelChangeOrUndoDuringAKeyboardStrokeKeepsTheCanvasKeyboard() {
         QFETCH(int, key);
         QFETCH(int, level);
         QFETCH(bool, painted);
-        QFETCH(QString, focus);
+        QFETCH(bool, strokeGoesOn);
         const ModalBoxWatcher boxes(&open_->form);
         QTest::keyPress(window(), Qt::Key_Shift);
         withShiftHeld(Qt::Key_Right);
         // Shift stays down: Ctrl comes and goes around the key.
         QTest::keyClick(window(), Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(open_->form.editor().currentLevel(), level);
-        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
-        QVERIFY(!open_->form.editor().penDown());
+        QCOMPARE(QApplication::focusWidget(), open_->driver.control("Surface"));
+        QCOMPARE(open_->form.editor().penDown(), strokeGoesOn);
         QVERIFY(open_->form.isVisible());
         QCOMPARE(boxes.boxes().size(), std::size_t{0});
         LevelStore expected;
@@ -168,6 +168,7 @@ class Form1CanvasKeyboardTest : public QObject {
         }
         QCOMPARE(formatLevels(open_->form.editor().store(), 2), formatLevels(expected, 2));
         QTest::keyRelease(window(), Qt::Key_Shift);
+        QVERIFY(!open_->form.editor().penDown());
     }
 
     void controlPageKeysChangeTheLevelFromTheCanvasToo() {

@@ -97,7 +97,8 @@ class Form1LevelPanelTest : public QObject {
         QVERIFY(!thumbnail(0).isShown());
         // The canvas shows level 3: its Solid cell in column 2 of row 0.
         QCOMPARE(open_->driver.plotted(QPoint(32, 10)), kSolidPixel);
-        QCOMPARE(open_->form.focusWidget()->objectName(), QStringLiteral("Command1"));
+        // The click gave the strip the keyboard, and it keeps it: its keys choose on from there.
+        QCOMPARE(QApplication::focusWidget(), &strip());
     }
 
     void aStrokeRepaintsTheStripCellByCellAsItGoes() {
@@ -119,6 +120,24 @@ class Form1LevelPanelTest : public QObject {
         QCOMPARE(pictureCell(0, 0, 5), emptyPixel());
         QTRY_COMPARE(thumbnail(0).toolTip(),
                      QStringLiteral("Level 1: 1 Solid, 0 Explosive, 0 Strong"));
+    }
+
+    // Hidden, the strip draws nothing; what changed meanwhile shows once it is painted again.
+    void changesWhileThePanelIsHiddenShowOnceItIsShown() {
+        QWidget& panel = *open_->driver.control("LevelPanel");
+        panel.hide();
+        open_->driver.press(QPoint(62, 11));  // row 0, column 5 of the first level
+        open_->driver.release(QPoint(62, 11));
+        open_->form.editor().duplicateLevel();  // the panel's keys are its own, hidden with it
+        panel.show();
+        QVERIFY(thumbnail(3).isVisible());
+        for (const int level : {0, 1}) {
+            QCOMPARE(pictureCell(level, 0, 5), kSolidPixel);
+            QTRY_COMPARE(thumbnail(level).toolTip(),
+                         QStringLiteral("Level %1: 2 Solid, 0 Explosive, 0 Strong").arg(level + 1));
+        }
+        QCOMPARE(pictureCell(2, 0, 5), emptyPixel());
+        QCOMPARE(pictureCell(2, 0, 1), kSolidPixel);  // the old second level, one place on
     }
 
     void withTheFocusTheStripsKeysChooseLevelAfterLevelAndSayWhichIsShown() {
@@ -193,6 +212,23 @@ class Form1LevelPanelTest : public QObject {
         QVERIFY(!editor().canUndo());
     }
 
+    // Megabytes of a log on the clipboard are refused by their size, before they are decoded.
+    void aPasteOfTextLargerThanAnyLevelIsRefusedAndChangesNothing() {
+        const QString level = QString::fromStdString(formatLevel(Level()));
+        QGuiApplication::clipboard()->setText(level + QString(2 * 1024 * 1024, u'\n'));
+        const ModalBoxWatcher watcher(&open_->form);
+        open_->driver.pressKeys(QKeySequence(Qt::CTRL | Qt::Key_V));
+        open_->driver.click("PasteLevelAsNew");
+        QCOMPARE(watcher.boxes().size(), std::size_t(2));
+        for (const ModalBoxWatcher::Box& box : watcher.boxes()) {
+            QCOMPARE(box.text, QStringLiteral("Could not paste a level: the clipboard's text is "
+                                              "larger than 1 MiB, far longer than a level's, and "
+                                              "was left unread."));
+        }
+        QCOMPARE(order(), (QList<int>{0, 1, 2}));
+        QVERIFY(!editor().canUndo());
+    }
+
     void aLevelIsRefusedBeyondTwentyByItsKey() {
         start(20);
         const ModalBoxWatcher watcher(&open_->form);
@@ -221,6 +257,30 @@ class Form1LevelPanelTest : public QObject {
         open_->driver.move(centreOf(1));
         open_->driver.release(centreOf(1));
         QCOMPARE(order(), (QList<int>{0, 1, 2}));
+    }
+
+    // Levels deleted or put in while a picture is dragged: the drop takes the level picked,
+    // wherever it stands by then, or nothing once it is gone.
+    void aDragDropsTheLevelPickedOrNothingOnceItIsGone_data() {
+        QTest::addColumn<QKeySequence>("during");
+        QTest::addColumn<int>("dropOn");
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("the level picked deleted")
+            << QKeySequence(Qt::CTRL | Qt::Key_Delete) << 0 << QList<int>{0, 2};
+        QTest::newRow("a level put in before it")
+            << QKeySequence(Qt::CTRL | Qt::Key_PageUp, Qt::CTRL | Qt::Key_D) << 3
+            << QList<int>{0, 0, 2, 1};
+    }
+    void aDragDropsTheLevelPickedOrNothingOnceItIsGone() {
+        QFETCH(QKeySequence, during);
+        QFETCH(int, dropOn);
+        QFETCH(QList<int>, order);
+        open_->driver.press(centreOf(1));
+        open_->driver.move(centreOf(1) + QPoint(0, QApplication::startDragDistance() + 1));
+        open_->driver.pressKeys(during);
+        open_->driver.move(centreOf(dropOn));
+        open_->driver.release(centreOf(dropOn));
+        QCOMPARE(this->order(), order);
     }
 
     void everyOperationHasAButtonAKeyInItsTooltipAndAnEntryInTheStripsMenu() {
