@@ -8,7 +8,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 namespace qlb {
@@ -34,8 +33,24 @@ std::int16_t shiftMask(Qt::KeyboardModifiers modifiers) {
         (modifiers.testFlag(Qt::AltModifier) ? DrawingSurface::kAltKey : 0));
 }
 
-double wholePixel(double position) {
-    return std::floor(position);
+// The pixels of a one-pixel outline around rect, as a painter draws it with a one-pixel pen;
+// filled, so that a zoomed painter draws each pixel as a square.
+void fillOutline(QPainter& painter, const QRect& rect, const QColor& colour) {
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), colour);
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
+}
+
+// A vertical dashed line as a painter's dashed one-pixel pen draws it: four pixels on, two off.
+void fillDashes(QPainter& painter, const LevelCanvas::PixelRect& line, const QColor& colour) {
+    constexpr int kDash = 4;
+    constexpr int kPeriod = 6;
+    for (int top = line.top; top < line.bottom; top += kPeriod) {
+        painter.fillRect(
+            QRect(line.left, top, line.right - line.left, std::min(kDash, line.bottom - top)),
+            colour);
+    }
 }
 
 }  // namespace
@@ -88,45 +103,52 @@ void DrawingSurface::startDirtyArea(int left, int top, int right, int bottom) {
 }
 
 void DrawingSurface::flush() {
-    update(dirty_.toRect());
+    updateImageArea(dirty_.toRect());
     dirty_ = {};
 }
 
 void DrawingSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // Nearest neighbour, also where a desktop scale comes on top of the zoom.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Rectangle by rectangle: the labels over the surface leave it a region of several, and
     // under such a clip the toolkit splits a large image across threads it first has to start.
     for (const QRect& part : event->region()) {
         painter.setClipRect(part);
-        painter.drawImage(part.topLeft(), image_, part);
+        const QRect source = zoom_.toCanvas(part);
+        painter.drawImage(zoom_.toScreen(source), image_, source);
     }
     painter.setClipping(false);
-    painter.setPen(QPen(frame_, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(kFrame.adjusted(0, 0, -1, -1));
+    painter.scale(zoom_.factor(), zoom_.factor());
+    fillOutline(painter, kFrame, frame_);
     if (hasFocus() && !cursorOutline_.isEmpty()) {
-        painter.drawRect(cursorOutline_.adjusted(0, 0, -1, -1));
+        fillOutline(painter, cursorOutline_, frame_);
     }
     if (mirrorAxis_) {
-        painter.setPen(QPen(frame_, 1, Qt::DashLine));
-        const LevelCanvas::PixelRect axis = LevelCanvas::kMirrorAxis;
-        painter.drawLine(axis.left, axis.top, axis.left, axis.bottom - 1);
+        fillDashes(painter, LevelCanvas::kMirrorAxis, frame_);
     }
+}
+
+void DrawingSurface::setZoom(ZoomFactor zoom) {
+    zoom_ = zoom;
+    setFixedSize(zoom_.toScreen(QSize(width_, height_)));
+    update();
 }
 
 void DrawingSurface::showMirrorAxis(bool shown) {
     if (shown != mirrorAxis_) {
         mirrorAxis_ = shown;
         const LevelCanvas::PixelRect axis = LevelCanvas::kMirrorAxis;
-        update(QRect(QPoint(axis.left, axis.top), QPoint(axis.right - 1, axis.bottom - 1)));
+        updateImageArea(
+            QRect(QPoint(axis.left, axis.top), QPoint(axis.right - 1, axis.bottom - 1)));
     }
 }
 
 void DrawingSurface::setCursorOutline(const QRect& outline) {
     if (outline != cursorOutline_) {
-        update(cursorOutline_);
+        updateImageArea(cursorOutline_);
         cursorOutline_ = outline;
-        update(cursorOutline_);
+        updateImageArea(cursorOutline_);
     }
 }
 
@@ -161,29 +183,30 @@ void DrawingSurface::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void DrawingSurface::focusInEvent(QFocusEvent* event) {
-    update(cursorOutline_);
+    updateImageArea(cursorOutline_);
     QWidget::focusInEvent(event);
 }
 
 void DrawingSurface::focusOutEvent(QFocusEvent* event) {
-    update(cursorOutline_);
+    updateImageArea(cursorOutline_);
     emit shiftReleased();
     QWidget::focusOutEvent(event);
 }
 
 void DrawingSurface::mousePressEvent(QMouseEvent* event) {
     emit mousePressed(buttonMask(event->button()), shiftMask(event->modifiers()),
-                      wholePixel(event->position().x()), wholePixel(event->position().y()));
+                      zoom_.toCanvas(event->position().x()), zoom_.toCanvas(event->position().y()));
 }
 
 void DrawingSurface::mouseMoveEvent(QMouseEvent* event) {
     emit mouseMoved(buttonMask(event->buttons()), shiftMask(event->modifiers()),
-                    wholePixel(event->position().x()), wholePixel(event->position().y()));
+                    zoom_.toCanvas(event->position().x()), zoom_.toCanvas(event->position().y()));
 }
 
 void DrawingSurface::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseReleased(buttonMask(event->button()), shiftMask(event->modifiers()),
-                       wholePixel(event->position().x()), wholePixel(event->position().y()));
+                       zoom_.toCanvas(event->position().x()),
+                       zoom_.toCanvas(event->position().y()));
 }
 
 }  // namespace qlb

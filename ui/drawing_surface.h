@@ -11,12 +11,14 @@
 
 #include "canvas_keyboard.h"
 #include "level_canvas.h"
+#include "zoom_factor.h"
 
 namespace qlb {
 
 // The window's own surface: it keeps everything plotted in an off-screen image, so a level
 // survives being covered or repainted, draws the canvas frame over it, and reports the mouse.
-// It lies beneath the window's controls, which take the events over them.
+// It lies beneath the window's controls, which take the events over them. Zoomed, it shows each
+// pixel of its image as a square and reports the mouse in the image's pixels all the same.
 class DrawingSurface : public QWidget {
     Q_OBJECT
 
@@ -49,6 +51,8 @@ class DrawingSurface : public QWidget {
     void setCursorOutline(const QRect& outline);
     // Whether the mirror axis is drawn over the image.
     void showMirrorAxis(bool shown);
+    // Grows or shrinks the surface to show its image at this zoom.
+    void setZoom(ZoomFactor zoom);
 
     // The bits of the button and shift masks the mouse signals carry.
     static constexpr std::int16_t kLeftButton = 1;
@@ -122,6 +126,8 @@ class DrawingSurface : public QWidget {
     }
     void startDirtyArea(int left, int top, int right, int bottom);
     void flush();
+    // Repaints what shows these pixels of the image.
+    void updateImageArea(const QRect& area) { update(zoom_.toScreen(area)); }
 
     int width_;
     int height_;
@@ -134,6 +140,7 @@ class DrawingSurface : public QWidget {
     QColor frame_;
     QRect cursorOutline_;
     bool mirrorAxis_ = false;
+    ZoomFactor zoom_;
     // Plotted since the last repaint was asked for; one repaint covers a whole level's points.
     Area dirty_;
 };

@@ -31,6 +31,7 @@
 #include "system_clipboard.h"
 #include "window_colours.h"
 #include "window_system.h"
+#include "window_zoom.h"
 
 namespace qlb {
 
@@ -88,6 +89,7 @@ Form1::Form1(std::filesystem::path levelFile, PathGiven pathGiven, QWidget* pare
     createPanel();
     createSelector();
     createShortcuts();
+    createZoom();
     createRecoveryTimer();
     setFocusOrder();
     command1_->setFocus();
@@ -252,9 +254,14 @@ void Form1::createPanel() {
         dispatch([this, level] { setSelectorValue(static_cast<std::int16_t>(level + 1)); });
     };
     panel_ = new LevelPanel(editor_, {dispatchHandler, showLevel}, this);
-    // Beside the canvas's part of the window, which keeps its size and every control's place.
-    panel_->setGeometry(kClientSize.width(), 0, panel_->sizeHint().width(), kClientSize.height());
-    setFixedSize(kClientSize.width() + panel_->width(), kClientSize.height());
+}
+
+void Form1::createZoom() {
+    // Every control of the window's own but the panel beside it.
+    QList<QWidget*> own = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    own.removeOne(panel_);
+    zoom_ =
+        std::make_unique<WindowZoom>(WindowZoom::Parts{*this, *surface_, *panel_, own}, settings_);
 }
 
 void Form1::describeLevel() {

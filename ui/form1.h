@@ -16,6 +16,7 @@
 #include "level_editor.h"
 #include "level_file.h"
 #include "start_up_choice.h"
+#include "user_settings.h"
 #include "window_placement.h"
 
 class QLabel;
@@ -27,6 +28,7 @@ namespace qlb {
 class DrawingSurface;
 class LevelDescriptions;
 class LevelPanel;
+class WindowZoom;
 
 // The program's one window. It owns the editor, hands every event to it through dispatch(),
 // and shows what the editor asks for. A failed save is reported and the editing goes on; any
@@ -89,6 +91,8 @@ class Form1 : public QWidget, public EditorView {
     void createSelector();
     void createPanel();
     void createShortcuts();
+    // Zooms the window's own part, the panel beside it laid out to fit the screen.
+    void createZoom();
     // A stroke held still makes no more changes for the recovery copy to follow, so a timer
     // brings it up to date while one goes on.
     void createRecoveryTimer();
@@ -151,6 +155,8 @@ class Form1 : public QWidget, public EditorView {
     Stage stage_ = Stage::Waiting;
     WindowPlacement placement_{*this};
     LevelPanel* panel_ = nullptr;
+    UserSettings settings_;
+    std::unique_ptr<WindowZoom> zoom_;
     PathGiven pathGiven_;
     OnLevelShown onLevelShown_ = OnLevelShown::KeepFocus;  // the handler's that runs now
 };

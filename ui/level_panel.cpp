@@ -2,13 +2,18 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "colour_conversion.h"
 #include "key_tooltip.h"
 #include "level_strip.h"
+#include "level_thumbnail.h"
 #include "tool_buttons.h"
 #include "window_colours.h"
 
@@ -40,12 +45,25 @@ LevelPanel::LevelPanel(LevelEditor& editor, Hooks hooks, QWidget* parent)
     setAutoFillBackground(true);
     auto* const layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, kMargin, kMargin, kMargin);
-    layout->addWidget(strip_, 0, Qt::AlignTop);
+    layout->setSpacing(kSpacing);
+    stripArea_ = new QScrollArea(this);
+    stripArea_->setObjectName(QStringLiteral("LevelStripArea"));
+    stripArea_->setFrameShape(QFrame::NoFrame);
+    stripArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stripArea_->setFocusPolicy(Qt::NoFocus);
+    stripArea_->setWidget(strip_);
+    stripArea_->viewport()->setAutoFillBackground(false);
+    layout->addWidget(stripArea_);
+    buttonBox_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    buttonBox_->setSpacing(kSpacing);
+    layout->addLayout(buttonBox_);
     buttonColumn_ = new QVBoxLayout;
     buttonColumn_->setSpacing(2);  // as the tool buttons beside them
-    layout->addLayout(buttonColumn_);
+    buttonBox_->addLayout(buttonColumn_);
+    buttonBox_->setAlignment(buttonColumn_, Qt::AlignTop);
     tools_ = new ToolButtons(editor, hooks_.dispatch, this);
-    layout->addWidget(tools_, 0, Qt::AlignTop);
+    buttonBox_->addWidget(tools_, 0, Qt::AlignTop);
+    buttonBox_->addStretch(1);
     const std::array<Operation, 7> operations{{
         {"DuplicateLevel", "Duplicate", QStringLiteral("Duplicate the level shown"),
          QKeySequence(Qt::CTRL | Qt::Key_D), &LevelEditor::duplicateLevel},
@@ -66,7 +84,6 @@ LevelPanel::LevelPanel(LevelEditor& editor, Hooks hooks, QWidget* parent)
     for (const Operation& operation : operations) {
         addOperation(operation);
     }
-    buttonColumn_->addStretch();
 }
 
 void LevelPanel::addOperation(const Operation& operation) {
@@ -97,11 +114,71 @@ void LevelPanel::levelsChanged(const LevelChange& change) {
 
 void LevelPanel::follow() {
     strip_->showLevel(editor_.currentLevel());
+    if (editor_.levelCount() > 0) {
+        const QRect shown = strip_->thumbnail(editor_.currentLevel()).geometry();
+        stripArea_->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2,
+                                  shown.height() / 2);
+    }
     tools_->follow(editor_);
 }
 
 QList<QWidget*> LevelPanel::focusOrder() const {
-    return QList<QWidget*>{buttons_} << tools_->focusOrder() << strip_;
+    return QList<QWidget*>{buttons_} << controls_ << tools_->focusOrder() << strip_;
+}
+
+void LevelPanel::addControl(QWidget* control) {
+    control->setParent(this);
+    buttonColumn_->addWidget(control);
+    controls_.append(control);
+}
+
+bool LevelPanel::buttonsStackAt(int height) const {
+    return buttonColumn_->sizeHint().height() + kSpacing + tools_->sizeHint().height() <=
+           height - 2 * kMargin;
+}
+
+int LevelPanel::buttonsWidth(bool stacked) const {
+    const int operations = buttonColumn_->sizeHint().width();
+    const int tools = tools_->sizeHint().width();
+    return stacked ? std::max(operations, tools) : operations + kSpacing + tools;
+}
+
+int LevelPanel::visibleRows(int height) const {
+    const int room = height - 2 * kMargin - LevelStrip::kGap;
+    return std::max(room / strip_->pitch().height(), 1);
+}
+
+int LevelPanel::stripAreaWidth(int columns, bool scrolled) const {
+    const int scrollBar = scrolled ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    return strip_->sizeFor(columns).width() + scrollBar;
+}
+
+int LevelPanel::narrowestWidth(int height) const {
+    return stripAreaWidth(1, true) + kSpacing + buttonsWidth(buttonsStackAt(height)) + kMargin;
+}
+
+int LevelPanel::arrange(int height, int maxWidth) {
+    const bool stacked = buttonsStackAt(height);
+    buttonBox_->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    const int room = maxWidth - kSpacing - buttonsWidth(stacked) - kMargin;
+    const int rows = visibleRows(height);
+    // Every picture in view where the width allows, otherwise as many columns as fit.
+    int columns = (LevelSet::kMaxCount + rows - 1) / rows;
+    bool scrolled = false;
+    if (stripAreaWidth(columns, false) > room) {
+        scrolled = true;
+        columns = 1;
+        while (stripAreaWidth(columns + 1, true) <= room) {
+            ++columns;
+        }
+    }
+    strip_->setColumns(columns);
+    stripArea_->setVerticalScrollBarPolicy(scrolled ? Qt::ScrollBarAlwaysOn
+                                                    : Qt::ScrollBarAlwaysOff);
+    stripArea_->setFixedWidth(stripAreaWidth(columns, scrolled));
+    const int width = stripArea_->width() + kSpacing + buttonsWidth(stacked) + kMargin;
+    resize(width, height);
+    return width;
 }
 
 }  // namespace qlb

@@ -25,13 +25,28 @@ LevelStrip::LevelStrip(const LevelSet& levels, Colour background, QWidget* paren
     for (int level = 0; level < LevelSet::kMaxCount; ++level) {
         auto* const thumbnail = new LevelThumbnail(level, pictureSize, this);
         thumbnail->installEventFilter(this);
-        thumbnail->move(kGap + level % kColumns * (thumbnail->width() + kGap),
-                        kGap + level / kColumns * (thumbnail->height() + kGap));
         thumbnails_[static_cast<std::size_t>(level)] = thumbnail;
     }
-    const LevelThumbnail& last = *thumbnails_.back();
-    setFixedSize(last.geometry().right() + 1 + kGap, last.geometry().bottom() + 1 + kGap);
+    setColumns(kColumns);
     levelsChanged(LevelChange::ofLevels(0, LevelSet::kMaxCount - 1, 0));
+}
+
+QSize LevelStrip::pitch() const {
+    return thumbnails_.front()->size() + QSize(kGap, kGap);
+}
+
+QSize LevelStrip::sizeFor(int columns) const {
+    const int rows = (LevelSet::kMaxCount + columns - 1) / columns;
+    return QSize(columns * pitch().width(), rows * pitch().height()) + QSize(kGap, kGap);
+}
+
+void LevelStrip::setColumns(int columns) {
+    columns_ = std::clamp(columns, 1, LevelSet::kMaxCount);
+    for (int level = 0; level < LevelSet::kMaxCount; ++level) {
+        thumbnails_[static_cast<std::size_t>(level)]->move(
+            kGap + level % columns_ * pitch().width(), kGap + level / columns_ * pitch().height());
+    }
+    setFixedSize(sizeFor(columns_));
 }
 
 void LevelStrip::levelsChanged(const LevelChange& change) {
@@ -255,10 +270,10 @@ void LevelStrip::keyPressEvent(QKeyEvent* event) {
             choose(shown_ + 1);
             break;
         case Qt::Key_Up:
-            choose(std::max(shown_ - kColumns, 0));
+            choose(std::max(shown_ - columns_, 0));
             break;
         case Qt::Key_Down:
-            choose(std::min(shown_ + kColumns, last));
+            choose(std::min(shown_ + columns_, last));
             break;
         case Qt::Key_Home:
             choose(0);

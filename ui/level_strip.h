@@ -26,9 +26,9 @@ class LevelStrip : public QWidget {
     Q_OBJECT
 
   public:
-    // As many to a row as on the sheet of every level the command line draws.
+    // As many to a row as on the sheet of every level the command line draws, until the window
+    // lays the strip out otherwise.
     static constexpr int kColumns = LevelSheet::kColumns;
-    static constexpr int kRows = 3;
     static constexpr int kGap = 4;
     // What a stroke paints, and what the pictures' tooltips and accessible names say, follow
     // the levels at most 25 times a second.
@@ -42,6 +42,14 @@ class LevelStrip : public QWidget {
     void showLevel(int level);
     // Repaints what changed and describes it now, rather than at the next refresh.
     void refresh();
+
+    // Lays the pictures out in rows of this many, each slot's place kept whether in use or not.
+    void setColumns(int columns);
+    int columns() const { return columns_; }
+    // The strip's size with its pictures in rows of this many.
+    QSize sizeFor(int columns) const;
+    // From the top left of one picture to that of the next on the right and on the next row.
+    QSize pitch() const;
 
     const LevelThumbnail& thumbnail(int level) const { return *thumbnails_.at(level); }
     // The level whose picture is at pos, if any is in use there.
@@ -92,6 +100,7 @@ class LevelStrip : public QWidget {
     std::array<QRect, LevelSet::kMaxCount> repaint_{};
     QTimer refresh_;
     int shown_ = -1;
+    int columns_ = 0;
     // The level whose picture the mouse went down on, where it stands now, and whether the
     // mouse has moved far enough to drag it.
     std::optional<int> pressed_;

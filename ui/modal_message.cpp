@@ -13,6 +13,14 @@ void show(QWidget* parent, const QString& text) {
     box.exec();
 }
 
+void showAside(QWidget* parent, const QString& text) {
+    auto* const box = new QMessageBox(QMessageBox::NoIcon, QString::fromUtf8(kProgramName), text,
+                                      QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
 bool ask(QWidget* parent, const QString& question) {
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(kProgramName), question,
                     QMessageBox::Yes | QMessageBox::No, parent);

@@ -6,12 +6,12 @@ WINDOW_MANAGER_PID=
 EDITOR_PID=
 
 # make_session_folder: makes the folder $work, holding a private runtime folder, a state folder
-# for the editor's recovery copies and levels/, which stop_x_session and a removal clear away when
+# for the editor's recovery copies, a configuration folder for its settings and levels/, which stop_x_session and a removal clear away when
 # the script exits.
 make_session_folder() {
   work=$(mktemp -d)
   trap 'stop_x_session; rm -rf "$work"' EXIT
-  export XDG_RUNTIME_DIR=$work/runtime XDG_STATE_HOME=$work/state
+  export XDG_RUNTIME_DIR=$work/runtime XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
   mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/levels"
 }
 

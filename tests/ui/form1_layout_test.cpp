@@ -142,12 +142,12 @@ class Form1LayoutTest : public QObject {
     void tabVisitsTheControlsInOrderFromSolidAndTheCanvasLast() {
         // The tools are one stop, at the tool in use, as a group of choices is.
         const QStringList expected{
-            "Command1",     "Command2",       "Command3",      "VScroll1",       "Command4",
-            "Command5",     "Command6",       "Command7",      "DuplicateLevel", "InsertLevel",
-            "MoveLevelUp",  "MoveLevelDown",  "CopyLevel",     "PasteLevel",     "PasteLevelAsNew",
-            "FreehandTool", "MirrorPainting", "FlipLeftRight", "FlipTopBottom",  "ShiftLeft",
-            "ShiftRight",   "ShiftUp",        "ShiftDown",     "LevelStrip",     "Surface",
-            "Command1"};
+            "Command1",    "Command2",      "Command3",       "VScroll1",       "Command4",
+            "Command5",    "Command6",      "Command7",       "DuplicateLevel", "InsertLevel",
+            "MoveLevelUp", "MoveLevelDown", "CopyLevel",      "PasteLevel",     "PasteLevelAsNew",
+            "Zoom",        "FreehandTool",  "MirrorPainting", "FlipLeftRight",  "FlipTopBottom",
+            "ShiftLeft",   "ShiftRight",    "ShiftUp",        "ShiftDown",      "LevelStrip",
+            "Surface",     "Command1"};
         QStringList visited{QApplication::focusWidget()->objectName()};
         for (qsizetype i = 1; i < expected.size(); ++i) {
             open_->driver.pressTab();
