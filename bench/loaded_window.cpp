@@ -6,6 +6,7 @@
 
 #include "bench_levels.h"
 #include "level_file.h"
+#include "zoom_control.h"
 
 namespace qlb {
 
@@ -31,6 +32,19 @@ LoadedWindow::LoadedWindow(RecoveryCopies copies) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     QCoreApplication::processEvents();
+}
+
+void LoadedWindow::zoomTo(ZoomFactor zoom) {
+    auto* const control = window_.findChild<ZoomControl*>(QStringLiteral("Zoom"));
+    if (control == nullptr) {
+        throw std::runtime_error("The window has no zoom control");
+    }
+    emit control->chosen(zoom);
+    QCoreApplication::processEvents();
+    if (control->currentText() != zoom.percent()) {
+        throw std::runtime_error("The window did not take " + zoom.percent().toStdString() +
+                                 ": is the screen large enough?");
+    }
 }
 
 }  // namespace qlb

@@ -4,6 +4,7 @@
 
 #include "form1.h"
 #include "temporary_folder.h"
+#include "zoom_factor.h"
 
 namespace qlb {
 
@@ -18,6 +19,8 @@ class LoadedWindow {
     explicit LoadedWindow(RecoveryCopies copies = RecoveryCopies::Kept);
 
     Form1& window() { return window_; }
+    // Zooms the window as its zoom control does; throws if the screen is too small for it.
+    void zoomTo(ZoomFactor zoom);
     std::filesystem::path recoveryFolder() const { return folder_.path() / "state"; }
 
   private:

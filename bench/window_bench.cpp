@@ -65,8 +65,9 @@ void redrawLevel(benchmark::State& state) {
 }
 
 // The user moves the selector: the editor redraws the level and the window repaints.
-void changeLevel(benchmark::State& state) {
+void changeLevel(benchmark::State& state, int zoom) {
     LoadedWindow loaded;
+    loaded.zoomTo(ZoomFactor(zoom));
     auto* const selector = loaded.window().findChild<QScrollBar*>(QStringLiteral("VScroll1"));
     if (selector == nullptr) {
         throw std::runtime_error("The window has no VScroll1");
@@ -85,8 +86,9 @@ void changeLevel(benchmark::State& state) {
 // One move from corner to corner of the canvas, which paints 70 cells: the path, the plotting,
 // the recording for undo, the history's entry at release and the repaint. The brush changes
 // between strokes, outside the timing, so that every stroke changes its cells.
-void strokeDiagonal(benchmark::State& state) {
+void strokeDiagonal(benchmark::State& state, int zoom) {
     LoadedWindow loaded;
+    loaded.zoomTo(ZoomFactor(zoom));
     timeStrokesAcrossCanvas(state, loaded.window());
 }
 
@@ -207,11 +209,22 @@ void undoFullLevel(benchmark::State& state) {
 
 BENCHMARK(redrawFloor)->Name("redraw/floor")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(redrawLevel)->Name("redraw/drawLevel")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(changeLevel)
+BENCHMARK_CAPTURE(changeLevel, actualSize, 1)
     ->Name("levelchange/VScroll1_Change")
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
-BENCHMARK(strokeDiagonal)->Name("stroke/diagonal")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(changeLevel, zoomed, 4)
+    ->Name("levelchange/VScroll1_Change-4x")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(strokeDiagonal, actualSize, 1)
+    ->Name("stroke/diagonal")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(strokeDiagonal, zoomed, 4)
+    ->Name("stroke/diagonal-4x")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 BENCHMARK(undoFullLevel)->Name("undo/fullLevel")->Unit(benchmark::kMicrosecond)->UseRealTime();
 // A fixed count: each iteration also waits for a flushed write, which is not timed.
 BENCHMARK_CAPTURE(clickCell, kept, RecoveryCopies::Kept)

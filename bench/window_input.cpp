@@ -36,9 +36,11 @@ void stroke(QWidget& surface, const std::vector<QPointF>& positions) {
 void timeStrokesAcrossCanvas(benchmark::State& state, Form1& window,
                              const std::function<void()>& afterStroke) {
     QWidget& surface = surfaceOf(window);
+    // The same corners of the canvas at any zoom.
+    const double zoom = double(surface.width()) / window.surfaceImage().width();
     bool solid = false;
     for (auto _ : state) {
-        stroke(surface, {{10, 10}, {317, 207}});
+        stroke(surface, {QPointF(10, 10) * zoom, QPointF(317, 207) * zoom});
         if (afterStroke) {
             afterStroke();
         }

@@ -15,7 +15,8 @@ QWidget& surfaceOf(Form1& window);
 // One press, a move to each later position, and a release, delivered at once, as the window's
 // event loop would deliver the user's.
 void stroke(QWidget& surface, const std::vector<QPointF>& positions);
-// Times one stroke across the canvas, corner to corner over 70 cells, then afterStroke and the
+// Times one stroke across the canvas, corner to corner over 70 cells at the window's zoom, then
+// afterStroke and the
 // repaint, for each iteration. The brush changes between strokes, outside the timing, so that
 // every stroke changes its cells.
 void timeStrokesAcrossCanvas(benchmark::State& state, Form1& window,

@@ -65,7 +65,8 @@ DrawingSurface::DrawingSurface(QSize size, QColor background, QColor frame, QWid
               background.rgb()),
       image_(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_,
              width_ * static_cast<qsizetype>(sizeof(QRgb)), QImage::Format_RGB32),
-      frame_(frame) {
+      frame_(frame),
+      dirty_(height_) {
     setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -96,30 +97,31 @@ void DrawingSurface::plotClipped(double x, double y, QRgb colour) {
     markDirty(left, top, right, bottom);
 }
 
-void DrawingSurface::startDirtyArea(int left, int top, int right, int bottom) {
-    dirty_ = {left, top, right, bottom};
+void DrawingSurface::flushSoon() {
     // Queued, so a whole level of points asks for one repaint rather than thousands.
     QMetaObject::invokeMethod(this, &DrawingSurface::flush, Qt::QueuedConnection);
 }
 
 void DrawingSurface::flush() {
-    updateImageArea(dirty_.toRect());
-    dirty_ = {};
+    for (const QRect& area : dirty_.take()) {
+        zoomed_.changed(area);
+        updateImageArea(area);
+    }
 }
 
 void DrawingSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    // Nearest neighbour, also where a desktop scale comes on top of the zoom.
+    // Nearest neighbour where a desktop scale comes on top of the zoom.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Rectangle by rectangle: the labels over the surface leave it a region of several, and
     // under such a clip the toolkit splits a large image across threads it first has to start.
     for (const QRect& part : event->region()) {
         painter.setClipRect(part);
-        const QRect source = zoom_.toCanvas(part);
-        painter.drawImage(zoom_.toScreen(source), image_, source);
+        painter.drawImage(part.topLeft(), zoomed_.shown(image_, part), part);
     }
     painter.setClipping(false);
-    painter.scale(zoom_.factor(), zoom_.factor());
+    const int factor = zoomed_.zoom().factor();
+    painter.scale(factor, factor);
     fillOutline(painter, kFrame, frame_);
     if (hasFocus() && !cursorOutline_.isEmpty()) {
         fillOutline(painter, cursorOutline_, frame_);
@@ -130,8 +132,8 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
 }
 
 void DrawingSurface::setZoom(ZoomFactor zoom) {
-    zoom_ = zoom;
-    setFixedSize(zoom_.toScreen(QSize(width_, height_)));
+    zoomed_.setZoom(zoom, image_);
+    setFixedSize(zoom.toScreen(QSize(width_, height_)));
     update();
 }
 
@@ -195,18 +197,20 @@ void DrawingSurface::focusOutEvent(QFocusEvent* event) {
 
 void DrawingSurface::mousePressEvent(QMouseEvent* event) {
     emit mousePressed(buttonMask(event->button()), shiftMask(event->modifiers()),
-                      zoom_.toCanvas(event->position().x()), zoom_.toCanvas(event->position().y()));
+                      zoomed_.zoom().toCanvas(event->position().x()),
+                      zoomed_.zoom().toCanvas(event->position().y()));
 }
 
 void DrawingSurface::mouseMoveEvent(QMouseEvent* event) {
     emit mouseMoved(buttonMask(event->buttons()), shiftMask(event->modifiers()),
-                    zoom_.toCanvas(event->position().x()), zoom_.toCanvas(event->position().y()));
+                    zoomed_.zoom().toCanvas(event->position().x()),
+                    zoomed_.zoom().toCanvas(event->position().y()));
 }
 
 void DrawingSurface::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseReleased(buttonMask(event->button()), shiftMask(event->modifiers()),
-                       zoom_.toCanvas(event->position().x()),
-                       zoom_.toCanvas(event->position().y()));
+                       zoomed_.zoom().toCanvas(event->position().x()),
+                       zoomed_.zoom().toCanvas(event->position().y()));
 }
 
 }  // namespace qlb

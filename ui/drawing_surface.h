@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "canvas_keyboard.h"
+#include "dirty_bands.h"
 #include "level_canvas.h"
 #include "zoom_factor.h"
+#include "zoomed_image.h"
 
 namespace qlb {
 
@@ -83,34 +85,6 @@ class DrawingSurface : public QWidget {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    // Pixels x left ... right - 1, y top ... bottom - 1: kept as plain numbers, as it grows with
-    // every point plotted.
-    struct Area {
-        int left = 0;
-        int top = 0;
-        int right = 0;
-        int bottom = 0;
-
-        bool isEmpty() const { return left >= right || top >= bottom; }
-        // Writes only what changes: during a redraw most points fall inside the area already,
-        // and unconditional stores would chain every point to the one before.
-        void grow(int l, int t, int r, int b) {
-            if (l < left) {
-                left = l;
-            }
-            if (t < top) {
-                top = t;
-            }
-            if (r > right) {
-                right = r;
-            }
-            if (b > bottom) {
-                bottom = b;
-            }
-        }
-        QRect toRect() const { return QRect(left, top, right - left, bottom - top); }
-    };
-
     static constexpr int kPen = LevelCanvas::kPenWidth;
     static constexpr int kPenReach = LevelCanvas::kPenReach;
 
@@ -119,15 +93,14 @@ class DrawingSurface : public QWidget {
 
     void markDirty(int left, int top, int right, int bottom) {
         if (dirty_.isEmpty()) {
-            startDirtyArea(left, top, right, bottom);
-        } else {
-            dirty_.grow(left, top, right, bottom);
+            flushSoon();
         }
+        dirty_.mark(left, top, right, bottom);
     }
-    void startDirtyArea(int left, int top, int right, int bottom);
+    void flushSoon();
     void flush();
     // Repaints what shows these pixels of the image.
-    void updateImageArea(const QRect& area) { update(zoom_.toScreen(area)); }
+    void updateImageArea(const QRect& area) { update(zoomed_.zoom().toScreen(area)); }
 
     int width_;
     int height_;
@@ -140,9 +113,9 @@ class DrawingSurface : public QWidget {
     QColor frame_;
     QRect cursorOutline_;
     bool mirrorAxis_ = false;
-    ZoomFactor zoom_;
+    ZoomedImage zoomed_;
     // Plotted since the last repaint was asked for; one repaint covers a whole level's points.
-    Area dirty_;
+    DirtyBands dirty_;
 };
 
 }  // namespace qlb

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <utility>
 
 namespace qlb {
 
@@ -42,7 +43,8 @@ void UserSettings::read() {
         return;
     }
     unreadable_ = true;
-    troubleOnce(QStringLiteral("The settings file %1 could not be read: %2. The editor starts "
+    troubleOnce(Trouble::Reading,
+                QStringLiteral("The settings file %1 could not be read: %2. The editor starts "
                                "with its own settings and writes the file anew when a setting "
                                "changes.")
                     .arg(QDir::toNativeSeparators(path_),
@@ -86,25 +88,23 @@ void UserSettings::write(const QString& key, const QVariant& value) {
         unreadable_ = false;
         return;
     }
-    troubleOnce(QStringLiteral("The settings could not be saved to %1: %2. They hold until the "
+    troubleOnce(Trouble::Writing,
+                QStringLiteral("The settings could not be saved to %1: %2. They hold until the "
                                "editor closes.")
                     .arg(QDir::toNativeSeparators(path_),
                          failure(path_, settings_->status(), QIODevice::Append)));
 }
 
-void UserSettings::troubleOnce(const QString& trouble) {
-    if (!troubleTold_ && !trouble_) {
-        trouble_ = trouble;
+void UserSettings::troubleOnce(Trouble kind, const QString& text) {
+    bool& troubled = kind == Trouble::Reading ? readingTroubled_ : writingTroubled_;
+    if (!troubled) {
+        troubled = true;
+        troubles_.append(text);
     }
 }
 
-std::optional<QString> UserSettings::takeTrouble() {
-    std::optional<QString> trouble = std::move(trouble_);
-    trouble_.reset();
-    if (trouble) {
-        troubleTold_ = true;
-    }
-    return trouble;
+QStringList UserSettings::takeTroubles() {
+    return std::exchange(troubles_, {});
 }
 
 }  // namespace qlb

@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <optional>
@@ -25,21 +26,24 @@ class UserSettings {
     std::optional<QString> text(const QString& key) const;
     void setText(const QString& key, const QString& value);
 
-    // What went wrong with the file, reading it or writing it, the first time: given once, so
-    // that the user is told once however often it fails.
-    std::optional<QString> takeTrouble();
+    // What went wrong with the file since the last call: the first failure to read it and the
+    // first to write it, each given once, so that the user is told once however often it fails.
+    QStringList takeTroubles();
 
   private:
+    enum class Trouble { Reading, Writing };
+
     void read();
     void write(const QString& key, const QVariant& value);
-    void troubleOnce(const QString& trouble);
+    void troubleOnce(Trouble kind, const QString& text);
 
     QString path_;
     std::unique_ptr<QSettings> settings_;
     // The file could not be read: the next change replaces it rather than adding to it.
     bool unreadable_ = false;
-    std::optional<QString> trouble_;
-    bool troubleTold_ = false;
+    QStringList troubles_;
+    bool readingTroubled_ = false;
+    bool writingTroubled_ = false;
 };
 
 }  // namespace qlb

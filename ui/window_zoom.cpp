@@ -174,8 +174,8 @@ bool WindowZoom::wheel(int angle) {
 }
 
 void WindowZoom::tellSettingsTrouble() {
-    if (const std::optional<QString> trouble = settings_.takeTrouble()) {
-        ModalMessage::showAside(&window_, *trouble);
+    for (const QString& trouble : settings_.takeTroubles()) {
+        ModalMessage::showAside(&window_, trouble);
     }
 }
 
