@@ -20,10 +20,11 @@ x_session_fail() {
   exit 1
 }
 
-# start_x_server FOLDER: starts Xvfb on a display no other server uses and exports DISPLAY.
+# start_x_server FOLDER [SIZE]: starts Xvfb with a screen of SIZE (default 1366x768) on a display
+# no other server uses and exports DISPLAY.
 start_x_server() {
-  local folder=$1
-  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
+  local folder=$1 size=${2:-1366x768}
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
   X_SERVER_PID=$!
   local tries
   for tries in $(seq 100); do
