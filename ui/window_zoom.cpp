@@ -19,9 +19,13 @@ namespace qlb {
 
 namespace {
 
-const QString kZoomDoing = QStringLiteral(
-    "Zoom of the canvas and its controls: in %1 or %2, out %3, back to 100 % %4, or Ctrl with "
-    "the mouse wheel over the canvas");
+// What the zoom control does and its keys, written as the desktop writes them.
+QString zoomDoing(const QStringList& keys) {
+    return QStringLiteral(
+               "Zoom of the canvas and its controls: in %1 or %2, out %3, back to "
+               "100 % %4, or Ctrl with the mouse wheel over the canvas")
+        .arg(keys[0], keys[1], keys[2], keys[3]);
+}
 
 QString nativeText(QKeyCombination key) {
     return QKeySequence(key).toString(QKeySequence::NativeText);
@@ -134,8 +138,8 @@ void WindowZoom::apply(ZoomFactor zoom) {
     window_.setFixedSize(own.width() + panelWidth, own.height());
     const ZoomFactor largest = largestFitting();
     control_->showZoom(zoom_, largest);
-    control_->setToolTip(kZoomDoing.arg(nativeText(kZoomInKey), nativeText(kZoomInPlusKey),
-                                        nativeText(kZoomOutKey), nativeText(kActualSizeKey)) +
+    control_->setToolTip(zoomDoing({nativeText(kZoomInKey), nativeText(kZoomInPlusKey),
+                                    nativeText(kZoomOutKey), nativeText(kActualSizeKey)}) +
                          QStringLiteral("; at most %1 on this screen").arg(largest.percent()));
     keepOnScreen();
 }
