@@ -11,27 +11,33 @@
 #include <cmath>
 #include <cstddef>
 
+#include "colour_conversion.h"
+#include "mouse_masks.h"
+#include "window_colours.h"
+
 namespace qlb {
 
 namespace {
 
+constexpr QRect toQRect(const LevelCanvas::PixelRect& rect) {
+    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
 // Shape1: the frame around the canvas.
-constexpr QRect kFrame(LevelCanvas::kFrame.left, LevelCanvas::kFrame.top,
-                       LevelCanvas::kFrame.right - LevelCanvas::kFrame.left,
-                       LevelCanvas::kFrame.bottom - LevelCanvas::kFrame.top);
+constexpr QRect kFrame = toQRect(LevelCanvas::kFrame);
 
 std::int16_t buttonMask(Qt::MouseButtons buttons) {
     return static_cast<std::int16_t>(
-        (buttons.testFlag(Qt::LeftButton) ? DrawingSurface::kLeftButton : 0) |
-        (buttons.testFlag(Qt::RightButton) ? DrawingSurface::kRightButton : 0) |
-        (buttons.testFlag(Qt::MiddleButton) ? DrawingSurface::kMiddleButton : 0));
+        (buttons.testFlag(Qt::LeftButton) ? MouseMasks::kLeftButton : 0) |
+        (buttons.testFlag(Qt::RightButton) ? MouseMasks::kRightButton : 0) |
+        (buttons.testFlag(Qt::MiddleButton) ? MouseMasks::kMiddleButton : 0));
 }
 
 std::int16_t shiftMask(Qt::KeyboardModifiers modifiers) {
     return static_cast<std::int16_t>(
-        (modifiers.testFlag(Qt::ShiftModifier) ? DrawingSurface::kShiftKey : 0) |
-        (modifiers.testFlag(Qt::ControlModifier) ? DrawingSurface::kCtrlKey : 0) |
-        (modifiers.testFlag(Qt::AltModifier) ? DrawingSurface::kAltKey : 0));
+        (modifiers.testFlag(Qt::ShiftModifier) ? MouseMasks::kShiftKey : 0) |
+        (modifiers.testFlag(Qt::ControlModifier) ? MouseMasks::kCtrlKey : 0) |
+        (modifiers.testFlag(Qt::AltModifier) ? MouseMasks::kAltKey : 0));
 }
 
 double wholePixel(double position) {
@@ -107,21 +113,36 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
         const LevelCanvas::PixelRect axis = LevelCanvas::kMirrorAxis;
         painter.drawLine(axis.left, axis.top, axis.left, axis.bottom - 1);
     }
+    if (!blockOutline_.isEmpty()) {
+        painter.setPen(
+            QPen(toQColor(WindowColours::kSelection), 1, floating_ ? Qt::DashLine : Qt::SolidLine));
+        painter.drawRect(blockOutline_.adjusted(0, 0, -1, -1));
+    }
 }
 
 void DrawingSurface::showMirrorAxis(bool shown) {
     if (shown != mirrorAxis_) {
         mirrorAxis_ = shown;
-        const LevelCanvas::PixelRect axis = LevelCanvas::kMirrorAxis;
-        update(QRect(QPoint(axis.left, axis.top), QPoint(axis.right - 1, axis.bottom - 1)));
+        update(toQRect(LevelCanvas::kMirrorAxis));
     }
 }
 
-void DrawingSurface::setCursorOutline(const QRect& outline) {
-    if (outline != cursorOutline_) {
+void DrawingSurface::setCursorOutline(const LevelCanvas::PixelRect& outline) {
+    const QRect shown = toQRect(outline);
+    if (shown != cursorOutline_) {
         update(cursorOutline_);
-        cursorOutline_ = outline;
+        cursorOutline_ = shown;
         update(cursorOutline_);
+    }
+}
+
+void DrawingSurface::setBlockOutline(std::optional<LevelCanvas::PixelRect> outline, bool floating) {
+    const QRect shown = outline ? toQRect(*outline) : QRect();
+    if (shown != blockOutline_ || floating != floating_) {
+        update(blockOutline_);
+        blockOutline_ = shown;
+        floating_ = floating;
+        update(blockOutline_);
     }
 }
 
@@ -164,6 +185,11 @@ void DrawingSurface::focusOutEvent(QFocusEvent* event) {
     update(cursorOutline_);
     emit shiftReleased();
     QWidget::focusOutEvent(event);
+}
+
+void DrawingSurface::leaveEvent(QEvent* event) {
+    emit pointerLeft();
+    QWidget::leaveEvent(event);
 }
 
 void DrawingSurface::mousePressEvent(QMouseEvent* event) {

@@ -119,6 +119,8 @@ void Form1::createSurface() {
     connect(surface_, &DrawingSurface::cursorKeyPressed, this, &Form1::onCursorKey);
     connect(surface_, &DrawingSurface::shiftReleased, this,
             [this] { dispatch([this] { keyboard_.release(); }); });
+    connect(surface_, &DrawingSurface::pointerLeft, this,
+            [this] { dispatch([this] { editor_.pointerLeft(); }); });
     showCursor();
 }
 
@@ -146,9 +148,7 @@ void Form1::onCursorKey(CanvasKey key, bool shift) {
 
 void Form1::showCursor() {
     const LevelCanvas::Cell cell = keyboard_.cursor().cell();
-    const LevelCanvas::PixelRect outline = LevelCanvas::cellOutline(cell.row, cell.column);
-    surface_->setCursorOutline(
-        QRect(QPoint(outline.left, outline.top), QPoint(outline.right - 1, outline.bottom - 1)));
+    surface_->setCursorOutline(LevelCanvas::cellOutline(cell.row, cell.column));
 }
 
 void Form1::createButtons() {
@@ -257,6 +257,10 @@ void Form1::describeLevel() {
     descriptions_->update(editor_, keyboard_.cursor());
     panel_->follow();
     surface_->showMirrorAxis(editor_.mirror());
+    const std::optional<CellRect> outline = editor_.selection().outline();
+    surface_->setBlockOutline(
+        outline ? std::optional(LevelCanvas::blockOutline(*outline)) : std::nullopt,
+        editor_.selection().floating() != nullptr);
 }
 
 void Form1::showDraggedLevel(int position) {
@@ -522,6 +526,14 @@ std::optional<std::string> Form1::clipboardText() const {
 
 void Form1::setClipboardText(const std::string& text) {
     SystemClipboard::setText(text);
+}
+
+void Form1::setClipboardBlock(const std::string& text, const std::string& origin) {
+    SystemClipboard::setText(text, origin);
+}
+
+std::optional<std::string> Form1::clipboardBlockOrigin() const {
+    return SystemClipboard::note();
 }
 
 void Form1::focusSolidButton() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace qlb {
 
@@ -9,6 +11,11 @@ namespace qlb {
 class LoadError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
+
+    // "source, line N: reason": what a text's reader says of its faulty line.
+    static LoadError atLine(std::string_view source, int line, const std::string& reason) {
+        return LoadError(std::string(source) + ", line " + std::to_string(line) + ": " + reason);
+    }
 };
 
 }  // namespace qlb
