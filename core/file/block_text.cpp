@@ -78,7 +78,7 @@ std::vector<CellKind> rowValues(std::string_view line, std::string_view source, 
 
 std::string rowFault(std::size_t values, std::size_t first) {
     if (values == 0) {
-        return "a blank line between rows; a block's rows follow one another";
+        return "a blank line before the last row; a block's rows follow one another";
     }
     return std::to_string(values) + (values == 1 ? " number" : " numbers") + " where line 1 has " +
            std::to_string(first) + "; every row of a block is as long as the first";
