@@ -47,6 +47,7 @@ class Form1ToolsTest : public QObject {
               std::tuple{QKeySequence(Qt::SHIFT | Qt::Key_R), Tool::FilledRectangle,
                          "FilledRectangleTool"},
               std::tuple{QKeySequence(Qt::Key_F), Tool::Fill, "FillTool"},
+              std::tuple{QKeySequence(Qt::Key_S), Tool::Select, "SelectTool"},
               std::tuple{QKeySequence(Qt::Key_B), Tool::Freehand, "FreehandTool"}}) {
             key(keys);
             QCOMPARE(editor().tool(), tool);
