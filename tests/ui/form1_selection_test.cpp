@@ -27,11 +27,7 @@ class Form1SelectionTest : public QObject {
 
     const LevelEditor& editor() const { return open_->form.editor(); }
     FormDriver& driver() { return open_->driver; }
-    // A client-area point inside the cell's bar.
-    static QPoint at(int row, int column) {
-        const LevelCanvas::BarStart bar = LevelCanvas::cellBar(row, column);
-        return {static_cast<int>(bar.x0) + 2, static_cast<int>(bar.y)};
-    }
+    static QPoint at(int row, int column) { return FormDriver::inCell(row, column); }
     void key(const QKeySequence& keys) { driver().pressKeys(keys); }
     void drag(QPoint from, QPoint to) {
         driver().press(from);
