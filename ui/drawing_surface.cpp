@@ -136,8 +136,10 @@ void DrawingSurface::setCursorOutline(const LevelCanvas::PixelRect& outline) {
     }
 }
 
-void DrawingSurface::setBlockOutline(std::optional<LevelCanvas::PixelRect> outline, bool floating) {
-    const QRect shown = outline ? toQRect(*outline) : QRect();
+void DrawingSurface::showSelection(const CellSelection& selection) {
+    const std::optional<CellRect> cells = selection.outline();
+    const QRect shown = cells ? toQRect(LevelCanvas::blockOutline(*cells)) : QRect();
+    const bool floating = selection.floating() != nullptr;
     if (shown != blockOutline_ || floating != floating_) {
         update(blockOutline_);
         blockOutline_ = shown;

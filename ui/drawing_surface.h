@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "canvas_keyboard.h"
+#include "cell_selection.h"
 #include "level_canvas.h"
 
 namespace qlb {
@@ -50,9 +50,9 @@ class DrawingSurface : public QWidget {
     void setCursorOutline(const LevelCanvas::PixelRect& outline);
     // Whether the mirror axis is drawn over the image.
     void showMirrorAxis(bool shown);
-    // The outline drawn over the image round the selected cells, dashed round a floating block;
-    // none for neither.
-    void setBlockOutline(std::optional<LevelCanvas::PixelRect> outline, bool floating);
+    // The outline drawn over the image round the selected cells, or dashed round a floating
+    // block.
+    void showSelection(const CellSelection& selection);
 
   signals:
     // Button and shift are bit masks of MouseMasks.

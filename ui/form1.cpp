@@ -257,10 +257,7 @@ void Form1::describeLevel() {
     descriptions_->update(editor_, keyboard_.cursor());
     panel_->follow();
     surface_->showMirrorAxis(editor_.mirror());
-    const std::optional<CellRect> outline = editor_.selection().outline();
-    surface_->setBlockOutline(
-        outline ? std::optional(LevelCanvas::blockOutline(*outline)) : std::nullopt,
-        editor_.selection().floating() != nullptr);
+    surface_->showSelection(editor_.selection());
 }
 
 void Form1::showDraggedLevel(int position) {

@@ -151,19 +151,6 @@ void LevelEditor::escape() {
     tools_.escape(penDown_ && !penByKeyboard_);
 }
 
-void LevelEditor::selectAll() {
-    const Running running(*this, "selectAll");
-    if (hasLevel()) {
-        tools_.drop();
-        tools_.selection().select(CellRect::wholeLevel());
-    }
-}
-
-void LevelEditor::placeFloat() {
-    const Running running(*this, "placeFloat");
-    showOutcome(tools_.selection().placeFloat(currentLevel_));
-}
-
 void LevelEditor::keyboardToolAt(Cell cell) {
     const Running running(*this, "keyboardToolAt");
     if (!penDown_ && hasLevel()) {

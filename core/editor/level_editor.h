@@ -120,10 +120,10 @@ class LevelEditor {
 
     // The selection (see CellSelection): all of the level shown; the selected cells copied and
     // emptied, or emptied; the floating block placed as one edit.
-    void selectAll();
+    void selectAll() { operate("selectAll", &LevelOperations::selectAll); }
     void cutSelection() { operate("cutSelection", &LevelOperations::cut); }
     void clearSelection() { operate("clearSelection", &LevelOperations::clear); }
-    void placeFloat();
+    void placeFloat() { operate("placeFloat", &LevelOperations::place); }
     const CellSelection& selection() const { return tools_.selection(); }
 
     // Whole-level transforms of the level shown, each one edit.

@@ -69,6 +69,14 @@ OperationOutcome LevelOperations::clear(int shown) {
     return OperationOutcome::nothing();
 }
 
+OperationOutcome LevelOperations::selectAll(int) {
+    if (hasLevel()) {
+        tools_.drop();
+        tools_.selection().select(CellRect::wholeLevel());
+    }
+    return OperationOutcome::nothing();
+}
+
 std::optional<std::string> LevelOperations::clipboardText() {
     std::optional<std::string> text = view_.clipboardText();
     if (!text || text->empty()) {

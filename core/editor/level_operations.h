@@ -31,6 +31,10 @@ class LevelOperations {
     OperationOutcome cut(int shown);
     // Empties the selected cells, or drops the floating block.
     OperationOutcome clear(int shown);
+    // Selects every cell, dropping a floating block; no edit.
+    OperationOutcome selectAll(int shown);
+    // Places the floating block (see CellSelection::placeFloat).
+    OperationOutcome place(int shown) { return tools_.selection().placeFloat(shown); }
     // A level's text on the clipboard over the level shown, or with no level in use as the
     // first; a block's text floats over the level shown (see CanvasTools::floatBlock). Text that
     // is neither is told, and changes nothing.
