@@ -55,6 +55,7 @@ void CanvasTools::escape(bool pressHeld) {
 
 void CanvasTools::floatBlock(CellBlock block, std::optional<Cell> origin) {
     drop();
+    document_.endStroke();  // a stroke held on belongs to the tool it was made with
     tool_.choose(Tool::Select);
     const Cell at = origin ? *origin : pointer_.value_or(Cell{0, 0});
     selection_.floatBlock(level_, FloatingBlock(std::move(block), at));
