@@ -411,6 +411,20 @@ TEST_F(Selections, ABlockHasNowhereToFloatWithNoLevel) {
     EXPECT_EQ(floating(), std::nullopt);
 }
 
+// The block's Select tool takes over from the tool the press was made with: its stroke ends
+// there as one edit, and the rest of the drag paints nothing.
+TEST_F(Selections, ABlockPastedDuringAStrokeEndsTheStroke) {
+    editor.chooseTool(Tool::Freehand);
+    press({0, 1});
+    view.clipboard = "3\r\n";
+    editor.pasteLevel();
+    EXPECT_EQ(editor.history().undoCount(), 1u);
+    moveTo({0, 3});
+    release({0, 3});
+    EXPECT_EQ(shown().get(0, 3), kEmpty);
+    EXPECT_EQ(editor.history().undoCount(), 1u);
+}
+
 // A tool, a level, an operation or undo drops the floating block, placing nothing; the selection
 // stays with another tool and goes with another level.
 TEST_F(Selections, ToolsLevelsOperationsAndUndoDropTheFloatingBlock) {
