@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bench_levels.h"
+#include "cell.h"
 #include "fill_region.h"
 #include "level.h"
 #include "level_transforms.h"
@@ -38,8 +39,8 @@ Level copiedCellByCell(const Level& level) {
 }
 
 // The least a fill must do: look at every cell once and list those holding the value.
-std::vector<LevelCanvas::Cell> cellsHolding(const Level& level, CellKind value) {
-    std::vector<LevelCanvas::Cell> cells;
+std::vector<Cell> cellsHolding(const Level& level, CellKind value) {
+    std::vector<Cell> cells;
     cells.reserve(Level::kRows * Level::kColumns);
     for (int row = 0; row < Level::kRows; ++row) {
         for (int column = 0; column < Level::kColumns; ++column) {
