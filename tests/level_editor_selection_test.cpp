@@ -10,6 +10,7 @@
 #include "block_transforms.h"
 #include "canvas_keyboard.h"
 #include "editor_fixture.h"
+#include "editor_messages.h"
 #include "floating_block.h"
 #include "kind_colours.h"
 #include "level_editor.h"
@@ -85,6 +86,17 @@ class Selections : public EditorFixture {
         }
     }
 };
+
+TEST(SelectionDescription, NamesTheRowsAndColumnsCountedFromOne) {
+    using EditorMessages::selectionDescription;
+    EXPECT_EQ(selectionDescription({2, 9, 3, 5}, false),
+              "rows 3\u20135, columns 10\u201314 selected");
+    EXPECT_EQ(selectionDescription({2, 9, 1, 5}, false), "row 3, columns 10\u201314 selected");
+    EXPECT_EQ(selectionDescription({0, 30, 1, 1}, false), "row 1, column 31 selected");
+    EXPECT_EQ(selectionDescription(CellRect::wholeLevel(), true),
+              "a block floating at rows 1\u201340, columns 1\u201331; Enter places it, Escape "
+              "drops it");
+}
 
 TEST_F(Selections, ADragMarksTheRectangleAClickOneCellAndNeitherIsAnEdit) {
     const Level before = shown();
