@@ -133,6 +133,18 @@ class Form1SelectionTest : public QObject {
         QCOMPARE(editor().history().undoCount(), std::size_t{1});
     }
 
+    // The pointer gone from the canvas to a control over the window's surface: a block from
+    // elsewhere floats at the level's top-left, not at the last cell the pointer was over.
+    void aBlockPastedWithThePointerOnAControlFloatsAtTheTopLeft() {
+        QGuiApplication::clipboard()->setText(QStringLiteral("3\r\n"));
+        driver().move(at(20, 10));
+        driver().move(driver().centreOf("Command1"));
+        key(QKeySequence::Paste);
+        const FloatingBlock* const floating = editor().selection().floating();
+        QVERIFY(floating != nullptr);
+        QCOMPARE(floating->rect(), (CellRect{0, 0, 1, 1}));
+    }
+
     void aPastedBlockFloatsFollowsADragAndEnterPlacesIt() {
         QGuiApplication::clipboard()->setText(QStringLiteral("3 3\r\n3 3\r\n"));
         driver().move(at(20, 10));
