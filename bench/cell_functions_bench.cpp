@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bench_levels.h"
+#include "cell.h"
 #include "fill_region.h"
 #include "level.h"
 #include "level_transforms.h"

@@ -4,19 +4,12 @@
 #include <QMouseEvent>
 #include <chrono>
 
-#include "level_canvas.h"
 #include "loaded_window.h"
 #include "window_input.h"
 
 using namespace qlb;
 
 namespace {
-
-// Where a press on the cell lands on the surface.
-QPointF at(int row, int column) {
-    const LevelCanvas::BarStart bar = LevelCanvas::cellBar(row, column);
-    return {bar.x0 + 1, bar.y};
-}
 
 void sendMove(QWidget& surface, QPointF position) {
     QMouseEvent event(QEvent::MouseMove, position, surface.mapToGlobal(position), Qt::NoButton,
@@ -38,7 +31,7 @@ void fillEmptyLevel(benchmark::State& state) {
     QWidget& surface = surfaceOf(window);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        stroke(surface, {at(20, 15)});
+        stroke(surface, {cellPoint(20, 15)});
         QCoreApplication::processEvents();
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -68,14 +61,15 @@ void previewMove(benchmark::State& state, Tool tool, bool mirror) {
         window.editor().toggleMirror();
     }
     QWidget& surface = surfaceOf(window);
-    stroke(surface, {at(0, 0)});  // released: a press alone would leave the drag going
-    QMouseEvent press(QEvent::MouseButtonPress, at(0, 0), surface.mapToGlobal(at(0, 0)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    stroke(surface, {cellPoint(0, 0)});  // released: a press alone would leave the drag going
+    QMouseEvent press(QEvent::MouseButtonPress, cellPoint(0, 0),
+                      surface.mapToGlobal(cellPoint(0, 0)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(&surface, &press);
     bool far = false;
     for (auto _ : state) {
         far = !far;
-        sendMove(surface, far ? at(39, 30) : at(38, 29));
+        sendMove(surface, far ? cellPoint(39, 30) : cellPoint(38, 29));
         QCoreApplication::processEvents();
     }
 }

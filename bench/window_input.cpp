@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <stdexcept>
 
+#include "level_canvas.h"
+
 namespace qlb {
 
 namespace {
@@ -16,6 +18,11 @@ void sendMouse(QWidget& surface, QEvent::Type type, QPointF position, Qt::MouseB
 }
 
 }  // namespace
+
+QPointF cellPoint(int row, int column) {
+    const LevelCanvas::BarStart bar = LevelCanvas::cellBar(row, column);
+    return {bar.x0 + 1, bar.y};
+}
 
 QWidget& surfaceOf(Form1& window) {
     auto* const surface = window.findChild<QWidget*>(QStringLiteral("Surface"));

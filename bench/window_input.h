@@ -10,6 +10,8 @@
 
 namespace qlb {
 
+// Where a press on the cell lands on the surface.
+QPointF cellPoint(int row, int column);
 // The window's drawing surface, which takes the mouse over the canvas.
 QWidget& surfaceOf(Form1& window);
 // One press, a move to each later position, and a release, delivered at once, as the window's

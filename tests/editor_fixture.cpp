@@ -55,6 +55,17 @@ void EditorFixture::startAt(int count, int current) {
     view.forget();
 }
 
+std::map<std::pair<int, int>, Colour> EditorFixture::drawnBars() const {
+    std::map<std::pair<int, int>, Colour> bars;
+    for (const RecordingView::Point& point : view.points) {
+        const int x = static_cast<int>(point.x) - 10;
+        if (x % 10 == 0) {
+            bars[{(static_cast<int>(point.y) - 10) / 5, x / 10}] = point.colour;
+        }
+    }
+    return bars;
+}
+
 void EditorFixture::expectSelector(int value, int max) {
     EXPECT_EQ(view.selectorValue(), value);
     EXPECT_EQ(view.selectorMax(), max);

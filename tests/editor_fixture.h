@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "level_canvas.h"
 #include "level_editor.h"
 #include "level_store.h"
 #include "recording_view.h"
@@ -38,6 +41,23 @@ class EditorFixture : public testing::Test {
     // Starts on count numbered levels with level `current` shown.
     void startAt(int count, int current);
     void expectSelector(int value, int max);
+
+    // The mouse on a cell, at the start of its bar; shift as the window hands it.
+    static LevelCanvas::BarStart at(Cell cell) {
+        return LevelCanvas::cellBar(cell.row, cell.column);
+    }
+    void press(Cell cell, std::int16_t shift = 0) {
+        editor.Form_MouseDown(1, shift, at(cell).x0, at(cell).y);
+    }
+    void moveTo(Cell cell) { editor.Form_MouseMove(1, 0, at(cell).x0, at(cell).y); }
+    void release(Cell cell) { editor.Form_MouseUp(1, 0, at(cell).x0, at(cell).y); }
+    void drag(Cell from, Cell to) {
+        press(from);
+        moveTo(to);
+        release(to);
+    }
+    // Each bar the view was asked to draw since the last forget(), by its cell, in its colour.
+    std::map<std::pair<int, int>, Colour> drawnBars() const;
 
     TemporaryFolder folder;
     RecordingView view;

@@ -62,17 +62,6 @@ class Tools : public EditorFixture {
         editor.Command6_Click();
         view.forget();
     }
-    static LevelCanvas::BarStart at(Cell cell) {
-        return LevelCanvas::cellBar(cell.row, cell.column);
-    }
-    void press(Cell cell) { editor.Form_MouseDown(1, 0, at(cell).x0, at(cell).y); }
-    void moveTo(Cell cell) { editor.Form_MouseMove(1, 0, at(cell).x0, at(cell).y); }
-    void release(Cell cell) { editor.Form_MouseUp(1, 0, at(cell).x0, at(cell).y); }
-    void drag(Cell from, Cell to) {
-        press(from);
-        moveTo(to);
-        release(to);
-    }
     Cells strong() const { return cellsHolding(editor.store(), 1, kStrong); }
     // Undo takes the edit back whole, showing the level it changed, and redo does it again.
     void expectOneEdit(const std::string& before) {
@@ -85,17 +74,6 @@ class Tools : public EditorFixture {
         EXPECT_EQ(editor.currentLevel(), level);
         editor.redo();
         EXPECT_EQ(allSlots(editor.store()), after);
-    }
-    // Each bar the view was asked to draw since the last forget(), by its cell, in its colour.
-    std::map<std::pair<int, int>, Colour> drawnBars() const {
-        std::map<std::pair<int, int>, Colour> bars;
-        for (const RecordingView::Point& point : view.points) {
-            const int x = static_cast<int>(point.x) - 10;
-            if (x % 10 == 0) {
-                bars[{(static_cast<int>(point.y) - 10) / 5, x / 10}] = point.colour;
-            }
-        }
-        return bars;
     }
 };
 

@@ -183,6 +183,8 @@ struct BadText {
     const char* name;
     std::optional<std::string> clipboard;
     std::string message;
+    // What Paste says instead where it reads the text as a block of cells.
+    std::optional<std::string> asBlock = std::nullopt;
     friend std::ostream& operator<<(std::ostream& out, const BadText& c) { return out << c.name; }
 };
 
@@ -196,7 +198,7 @@ TEST_P(PasteOfNoLevel, SaysWhatIsWrongAndWhereAndChangesNothing) {
         view.clipboard = c.clipboard;
         (editor.*paste)();
     }
-    EXPECT_EQ(view.messages, std::vector<std::string>(2, c.message));
+    EXPECT_EQ(view.messages, (std::vector<std::string>{c.asBlock.value_or(c.message), c.message}));
     EXPECT_EQ(allSlots(editor.store()), before);
     EXPECT_EQ(editor.levelCount(), 3);
     EXPECT_FALSE(editor.canUndo());
@@ -205,10 +207,12 @@ TEST_P(PasteOfNoLevel, SaysWhatIsWrongAndWhereAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PasteOfNoLevel,
     testing::Values(
-        BadText{"NoText", std::nullopt, "Could not paste a level: the clipboard holds no text."},
-        BadText{"EmptyText", "", "Could not paste a level: the clipboard holds no text."},
+        BadText{"NoText", std::nullopt, "Could not paste: the clipboard holds no text."},
+        BadText{"EmptyText", "", "Could not paste: the clipboard holds no text."},
         BadText{"Words", "a level\r\n",
                 "Could not paste a level. The clipboard's text, line 1: \"a level\" is not a "
+                "whole number",
+                "Could not paste a block of cells. The clipboard's text, line 1: \"a\" is not a "
                 "whole number"},
         BadText{"OutOfRange", lines(6, "1\r\n") + "40000\r\n" + lines(1233, "1\r\n"),
                 "Could not paste a level. The clipboard's text, line 7: \"40000\" is outside "
@@ -222,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Refused by its size alone: the same level with blank lines after it pastes.
         BadText{"LargerThanAMiB",
                 lines(1240, "1\r\n") + std::string(ClipboardText::kMaxBytes, '\n'),
-                "Could not paste a level: the clipboard's text is larger than 1 MiB, far longer "
+                "Could not paste: the clipboard's text is larger than 1 MiB, far longer "
                 "than a level's, and was left unread."},
         BadText{"AWholeLevelFile", "1\r\n" + lines(1240, "1\r\n"),
                 "Could not paste a level. The clipboard's text, line 1241: more text follows "

@@ -5,28 +5,14 @@
 #include <climits>
 #include <ostream>
 
+#include "numbered_level.h"
+
 using namespace qlb;
 
 namespace {
 
 constexpr int kRows = Level::kRows;
 constexpr int kColumns = Level::kColumns;
-
-// Each cell a value of its own, so that any cell in the wrong place shows. Most are values
-// other than the four kinds, which a transform moves like any other.
-CellKind numberOf(int row, int column) {
-    return static_cast<CellKind>(row * kColumns + column - 600);
-}
-
-Level numbered() {
-    Level level;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            level.set(row, column, numberOf(row, column));
-        }
-    }
-    return level;
-}
 
 TEST(LevelTransforms, MirroredColumnTurnsAboutTheMiddleColumn) {
     EXPECT_EQ(mirroredColumn(0), 30);
@@ -36,7 +22,7 @@ TEST(LevelTransforms, MirroredColumnTurnsAboutTheMiddleColumn) {
 }
 
 TEST(LevelTransforms, FlipLeftRightSwapsColumnCAndColumn30MinusC) {
-    const Level flipped = flippedLeftRight(numbered());
+    const Level flipped = flippedLeftRight(numberedLevel());
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             ASSERT_EQ(flipped.get(row, column), numberOf(row, 30 - column))
@@ -46,7 +32,7 @@ TEST(LevelTransforms, FlipLeftRightSwapsColumnCAndColumn30MinusC) {
 }
 
 TEST(LevelTransforms, FlipTopBottomSwapsRowRAndRow39MinusR) {
-    const Level flipped = flippedTopBottom(numbered());
+    const Level flipped = flippedTopBottom(numberedLevel());
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             ASSERT_EQ(flipped.get(row, column), numberOf(39 - row, column))
@@ -56,7 +42,7 @@ TEST(LevelTransforms, FlipTopBottomSwapsRowRAndRow39MinusR) {
 }
 
 TEST(LevelTransforms, EachFlipTwiceGivesTheLevelBack) {
-    const Level level = numbered();
+    const Level level = numberedLevel();
     EXPECT_EQ(flippedLeftRight(flippedLeftRight(level)), level);
     EXPECT_EQ(flippedTopBottom(flippedTopBottom(level)), level);
 }
@@ -91,7 +77,7 @@ TEST_P(OneStepShifts, MoveEveryCellOneStepAndWrapTheEdge) {
             expected.set(toRow, toColumn, numberOf(row, column));
         }
     }
-    EXPECT_EQ(shifted(numbered(), shift.rows, shift.columns), expected);
+    EXPECT_EQ(shifted(numberedLevel(), shift.rows, shift.columns), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OneStepShifts,
@@ -101,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OneStepShifts,
                          [](const testing::TestParamInfo<Shift>& info) { return info.param.name; });
 
 TEST(LevelTransforms, ShiftByFourIsUndoneByFourTheOtherWay) {
-    const Level level = numbered();
+    const Level level = numberedLevel();
     const Level moved = shifted(level, 4, 4);
     EXPECT_NE(moved, level);
     EXPECT_EQ(shifted(moved, -4, -4), level);
@@ -109,7 +95,7 @@ TEST(LevelTransforms, ShiftByFourIsUndoneByFourTheOtherWay) {
 }
 
 TEST(LevelTransforms, ShiftByNothingGivesTheLevelBack) {
-    const Level level = numbered();
+    const Level level = numberedLevel();
     EXPECT_EQ(shifted(level, 0, 0), level);
 }
 
@@ -126,7 +112,7 @@ class ShiftAmounts : public testing::TestWithParam<Amount> {};
 
 TEST_P(ShiftAmounts, AreTakenModuloTheSize) {
     const Amount& a = GetParam();
-    const Level level = numbered();
+    const Level level = numberedLevel();
     EXPECT_EQ(shifted(level, a.rows, a.columns), shifted(level, a.sameRows, a.sameColumns));
 }
 

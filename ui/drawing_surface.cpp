@@ -10,27 +10,33 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "colour_conversion.h"
+#include "mouse_masks.h"
+#include "window_colours.h"
+
 namespace qlb {
 
 namespace {
 
+constexpr QRect toQRect(const LevelCanvas::PixelRect& rect) {
+    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
 // Shape1: the frame around the canvas.
-constexpr QRect kFrame(LevelCanvas::kFrame.left, LevelCanvas::kFrame.top,
-                       LevelCanvas::kFrame.right - LevelCanvas::kFrame.left,
-                       LevelCanvas::kFrame.bottom - LevelCanvas::kFrame.top);
+constexpr QRect kFrame = toQRect(LevelCanvas::kFrame);
 
 std::int16_t buttonMask(Qt::MouseButtons buttons) {
     return static_cast<std::int16_t>(
-        (buttons.testFlag(Qt::LeftButton) ? DrawingSurface::kLeftButton : 0) |
-        (buttons.testFlag(Qt::RightButton) ? DrawingSurface::kRightButton : 0) |
-        (buttons.testFlag(Qt::MiddleButton) ? DrawingSurface::kMiddleButton : 0));
+        (buttons.testFlag(Qt::LeftButton) ? MouseMasks::kLeftButton : 0) |
+        (buttons.testFlag(Qt::RightButton) ? MouseMasks::kRightButton : 0) |
+        (buttons.testFlag(Qt::MiddleButton) ? MouseMasks::kMiddleButton : 0));
 }
 
 std::int16_t shiftMask(Qt::KeyboardModifiers modifiers) {
     return static_cast<std::int16_t>(
-        (modifiers.testFlag(Qt::ShiftModifier) ? DrawingSurface::kShiftKey : 0) |
-        (modifiers.testFlag(Qt::ControlModifier) ? DrawingSurface::kCtrlKey : 0) |
-        (modifiers.testFlag(Qt::AltModifier) ? DrawingSurface::kAltKey : 0));
+        (modifiers.testFlag(Qt::ShiftModifier) ? MouseMasks::kShiftKey : 0) |
+        (modifiers.testFlag(Qt::ControlModifier) ? MouseMasks::kCtrlKey : 0) |
+        (modifiers.testFlag(Qt::AltModifier) ? MouseMasks::kAltKey : 0));
 }
 
 // The pixels of a one-pixel outline around rect, as a painter draws it with a one-pixel pen;
@@ -42,14 +48,30 @@ void fillOutline(QPainter& painter, const QRect& rect, const QColor& colour) {
     painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
 }
 
-// A vertical dashed line as a painter's dashed one-pixel pen draws it: four pixels on, two off.
+// A painter's dashed one-pixel pen: four pixels on, two off.
+constexpr int kDash = 4;
+constexpr int kDashPeriod = 6;
+
+// A vertical dashed line as a painter's dashed one-pixel pen draws it.
 void fillDashes(QPainter& painter, const LevelCanvas::PixelRect& line, const QColor& colour) {
-    constexpr int kDash = 4;
-    constexpr int kPeriod = 6;
-    for (int top = line.top; top < line.bottom; top += kPeriod) {
+    for (int top = line.top; top < line.bottom; top += kDashPeriod) {
         painter.fillRect(
             QRect(line.left, top, line.right - line.left, std::min(kDash, line.bottom - top)),
             colour);
+    }
+}
+
+// A dashed one-pixel outline around rect, its dashes along each side from the side's start.
+void fillDashedOutline(QPainter& painter, const QRect& rect, const QColor& colour) {
+    for (int x = rect.left(); x <= rect.right(); x += kDashPeriod) {
+        const int length = std::min(kDash, rect.right() - x + 1);
+        painter.fillRect(QRect(x, rect.top(), length, 1), colour);
+        painter.fillRect(QRect(x, rect.bottom(), length, 1), colour);
+    }
+    for (int y = rect.top(); y <= rect.bottom(); y += kDashPeriod) {
+        const int length = std::min(kDash, rect.bottom() - y + 1);
+        painter.fillRect(QRect(rect.left(), y, 1, length), colour);
+        painter.fillRect(QRect(rect.right(), y, 1, length), colour);
     }
 }
 
@@ -129,6 +151,11 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
     if (mirrorAxis_) {
         fillDashes(painter, LevelCanvas::kMirrorAxis, frame_);
     }
+    if (!blockOutline_.isEmpty()) {
+        const QColor selection = toQColor(WindowColours::kSelection);
+        floating_ ? fillDashedOutline(painter, blockOutline_, selection)
+                  : fillOutline(painter, blockOutline_, selection);
+    }
 }
 
 void DrawingSurface::setZoom(ZoomFactor zoom) {
@@ -140,17 +167,28 @@ void DrawingSurface::setZoom(ZoomFactor zoom) {
 void DrawingSurface::showMirrorAxis(bool shown) {
     if (shown != mirrorAxis_) {
         mirrorAxis_ = shown;
-        const LevelCanvas::PixelRect axis = LevelCanvas::kMirrorAxis;
-        updateImageArea(
-            QRect(QPoint(axis.left, axis.top), QPoint(axis.right - 1, axis.bottom - 1)));
+        updateImageArea(toQRect(LevelCanvas::kMirrorAxis));
     }
 }
 
-void DrawingSurface::setCursorOutline(const QRect& outline) {
-    if (outline != cursorOutline_) {
+void DrawingSurface::setCursorOutline(const LevelCanvas::PixelRect& outline) {
+    const QRect shown = toQRect(outline);
+    if (shown != cursorOutline_) {
         updateImageArea(cursorOutline_);
-        cursorOutline_ = outline;
+        cursorOutline_ = shown;
         updateImageArea(cursorOutline_);
+    }
+}
+
+void DrawingSurface::showSelection(const CellSelection& selection) {
+    const std::optional<CellRect> cells = selection.outline();
+    const QRect shown = cells ? toQRect(LevelCanvas::blockOutline(*cells)) : QRect();
+    const bool floating = selection.floating() != nullptr;
+    if (shown != blockOutline_ || floating != floating_) {
+        updateImageArea(blockOutline_);
+        blockOutline_ = shown;
+        floating_ = floating;
+        updateImageArea(blockOutline_);
     }
 }
 
@@ -193,6 +231,11 @@ void DrawingSurface::focusOutEvent(QFocusEvent* event) {
     updateImageArea(cursorOutline_);
     emit shiftReleased();
     QWidget::focusOutEvent(event);
+}
+
+void DrawingSurface::leaveEvent(QEvent* event) {
+    emit pointerLeft();
+    QWidget::leaveEvent(event);
 }
 
 void DrawingSurface::mousePressEvent(QMouseEvent* event) {

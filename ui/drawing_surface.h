@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "canvas_keyboard.h"
+#include "cell_selection.h"
 #include "dirty_bands.h"
 #include "level_canvas.h"
 #include "zoom_factor.h"
@@ -50,22 +51,18 @@ class DrawingSurface : public QWidget {
     const QImage& image() const { return image_; }
 
     // Where the keyboard's cursor is drawn over the image while the surface has the focus.
-    void setCursorOutline(const QRect& outline);
+    void setCursorOutline(const LevelCanvas::PixelRect& outline);
     // Whether the mirror axis is drawn over the image.
     void showMirrorAxis(bool shown);
     // Grows or shrinks the surface to show its image at this zoom.
     void setZoom(ZoomFactor zoom);
 
-    // The bits of the button and shift masks the mouse signals carry.
-    static constexpr std::int16_t kLeftButton = 1;
-    static constexpr std::int16_t kRightButton = 2;
-    static constexpr std::int16_t kMiddleButton = 4;
-    static constexpr std::int16_t kShiftKey = 1;
-    static constexpr std::int16_t kCtrlKey = 2;
-    static constexpr std::int16_t kAltKey = 4;
+    // The outline drawn over the image round the selected cells, or dashed round a floating
+    // block.
+    void showSelection(const CellSelection& selection);
 
   signals:
-    // Button and shift are bit masks of the constants above.
+    // Button and shift are bit masks of MouseMasks.
     void mousePressed(std::int16_t button, std::int16_t shift, double x, double y);
     void mouseMoved(std::int16_t button, std::int16_t shift, double x, double y);
     void mouseReleased(std::int16_t button, std::int16_t shift, double x, double y);
@@ -73,6 +70,8 @@ class DrawingSurface : public QWidget {
     void cursorKeyPressed(CanvasKey key, bool shift);
     // Shift was let go, or the focus left: a stroke made with Shift ends.
     void shiftReleased();
+    // The pointer left the surface, for the window's edge or a control over it.
+    void pointerLeft();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -83,6 +82,7 @@ class DrawingSurface : public QWidget {
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     static constexpr int kPen = LevelCanvas::kPenWidth;
@@ -113,6 +113,8 @@ class DrawingSurface : public QWidget {
     QColor frame_;
     QRect cursorOutline_;
     bool mirrorAxis_ = false;
+    QRect blockOutline_;
+    bool floating_ = false;
     ZoomedImage zoomed_;
     // Plotted since the last repaint was asked for; one repaint covers a whole level's points.
     DirtyBands dirty_;

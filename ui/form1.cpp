@@ -121,6 +121,8 @@ void Form1::createSurface() {
     connect(surface_, &DrawingSurface::cursorKeyPressed, this, &Form1::onCursorKey);
     connect(surface_, &DrawingSurface::shiftReleased, this,
             [this] { dispatch([this] { keyboard_.release(); }); });
+    connect(surface_, &DrawingSurface::pointerLeft, this,
+            [this] { dispatch([this] { editor_.pointerLeft(); }); });
     showCursor();
 }
 
@@ -148,9 +150,7 @@ void Form1::onCursorKey(CanvasKey key, bool shift) {
 
 void Form1::showCursor() {
     const Cell cell = keyboard_.cursor().cell();
-    const LevelCanvas::PixelRect outline = LevelCanvas::cellOutline(cell.row, cell.column);
-    surface_->setCursorOutline(
-        QRect(QPoint(outline.left, outline.top), QPoint(outline.right - 1, outline.bottom - 1)));
+    surface_->setCursorOutline(LevelCanvas::cellOutline(cell.row, cell.column));
 }
 
 void Form1::createButtons() {
@@ -268,6 +268,7 @@ void Form1::describeLevel() {
     descriptions_->update(editor_, keyboard_.cursor());
     panel_->follow();
     surface_->showMirrorAxis(editor_.mirror());
+    surface_->showSelection(editor_.selection());
 }
 
 void Form1::showDraggedLevel(int position) {
@@ -536,6 +537,14 @@ ClipboardText Form1::clipboardText() const {
 
 void Form1::setClipboardText(const std::string& text) {
     SystemClipboard::setText(text);
+}
+
+void Form1::setClipboardBlock(const std::string& text, const std::string& origin) {
+    SystemClipboard::setText(text, origin);
+}
+
+std::optional<std::string> Form1::clipboardBlockOrigin() const {
+    return SystemClipboard::note();
 }
 
 void Form1::focusSolidButton() {

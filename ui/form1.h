@@ -78,6 +78,8 @@ class Form1 : public QWidget, public EditorView {
     void levelsChanged(const LevelChange& change) override;
     ClipboardText clipboardText() const override;
     void setClipboardText(const std::string& text) override;
+    void setClipboardBlock(const std::string& text, const std::string& origin) override;
+    std::optional<std::string> clipboardBlockOrigin() const override;
 
   protected:
     bool event(QEvent* event) override;

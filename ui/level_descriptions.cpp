@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "editor_messages.h"
 #include "level_editor.h"
 
 namespace qlb {
@@ -27,8 +28,13 @@ void LevelDescriptions::update(const LevelEditor& editor, const CellCursor& curs
     const Cell cell = cursor.cell();
     const bool hasLevel = editor.levelCount() > 0;
     const Described now{
-        selector_.value(), editor.levelCount(), cell.row, cell.column,
-        hasLevel ? editor.store().get(editor.currentLevel(), cell.row, cell.column) : kEmpty};
+        selector_.value(),
+        editor.levelCount(),
+        cell.row,
+        cell.column,
+        hasLevel ? editor.store().get(editor.currentLevel(), cell.row, cell.column) : kEmpty,
+        editor.selection().outline(),
+        editor.selection().floating() != nullptr};
     if (described_ == now) {
         return;
     }
@@ -39,6 +45,14 @@ void LevelDescriptions::update(const LevelEditor& editor, const CellCursor& curs
     selector_.setToolTip(level + QStringLiteral(" (") +
                          previous_.toString(QKeySequence::NativeText) + QStringLiteral(", ") +
                          next_.toString(QKeySequence::NativeText) + QStringLiteral(")"));
+}
+
+QString LevelDescriptions::selectionText(const LevelEditor& editor) {
+    const std::optional<CellRect> outline = editor.selection().outline();
+    return outline
+               ? QStringLiteral("; ") + QString::fromStdString(EditorMessages::selectionDescription(
+                                            *outline, editor.selection().floating() != nullptr))
+               : QString();
 }
 
 void LevelDescriptions::describeCanvas(const QString& level, const LevelEditor& editor,
@@ -52,7 +66,7 @@ void LevelDescriptions::describeCanvas(const QString& level, const LevelEditor& 
                                 QStringLiteral(", %1 rows by %2 columns; ")
                                     .arg(LevelStore::kRows)
                                     .arg(LevelStore::kColumns) +
-                                where;
+                                where + selectionText(editor);
     if (description != canvas_.accessibleDescription()) {
         canvas_.setAccessibleDescription(description);
         QAccessibleEvent changed(&canvas_, QAccessible::DescriptionChanged);

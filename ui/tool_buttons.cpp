@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "key_tooltip.h"
+#include "selection_keys.h"
 
 namespace qlb {
 
@@ -26,33 +27,43 @@ ToolButtons::ToolButtons(LevelEditor& editor, std::function<void(std::function<v
             QKeySequence(Qt::SHIFT | Qt::Key_R), Tool::FilledRectangle, 3);
     addTool("FillTool", tr("Fill"), tr("Paint the region of cells like the clicked one"),
             QKeySequence(Qt::Key_F), Tool::Fill, 4);
+    addTool("SelectTool", tr("Select"), tr("Select cells to copy, cut, clear, flip or move"),
+            QKeySequence(Qt::Key_S), Tool::Select, 5);
     mirror_ =
         addButton({"MirrorPainting", tr("Mirror"), tr("Paint every cell at its mirror image too"),
                    QKeySequence(Qt::Key_M), [](LevelEditor& e) { e.toggleMirror(); }},
-                  5, 0);
+                  6, 0);
     mirror_->setCheckable(true);
-    addButton({"FlipLeftRight", tr("Flip left–right"), tr("Flip the level shown left to right"),
-               QKeySequence(Qt::Key_X), [](LevelEditor& e) { e.flipLeftRight(); }},
-              6, 0);
-    addButton({"FlipTopBottom", tr("Flip top–bottom"), tr("Flip the level shown top to bottom"),
-               QKeySequence(Qt::Key_Y), [](LevelEditor& e) { e.flipTopBottom(); }},
+    addButton({"FlipLeftRight", tr("Flip left–right"),
+               tr("Flip the selection, or the level shown, left to right"), QKeySequence(Qt::Key_X),
+               [](LevelEditor& e) { e.flipLeftRight(); }},
               7, 0);
-    addButton({"ShiftLeft", QStringLiteral("\u2190"), tr("Shift the level shown one cell left"),
+    addButton({"FlipTopBottom", tr("Flip top–bottom"),
+               tr("Flip the selection, or the level shown, top to bottom"), QKeySequence(Qt::Key_Y),
+               [](LevelEditor& e) { e.flipTopBottom(); }},
+              8, 0);
+    addShifts(9);
+    grid_->setRowStretch(11, 1);
+    new SelectionKeys(editor_, dispatch_, this);
+}
+
+void ToolButtons::addShifts(int row) {
+    addButton({"ShiftLeft", QStringLiteral("\u2190"),
+               tr("Shift the level shown one cell left, or move the selection"),
                QKeySequence(Qt::ALT | Qt::Key_Left), [](LevelEditor& e) { e.shiftLevel(0, -1); }},
-              8, 0, 1);
-    addButton({"ShiftRight", QStringLiteral("\u2192"), tr("Shift the level shown one cell right"),
+              row, 0, 1);
+    addButton({"ShiftRight", QStringLiteral("\u2192"),
+               tr("Shift the level shown one cell right, or move the selection"),
                QKeySequence(Qt::ALT | Qt::Key_Right), [](LevelEditor& e) { e.shiftLevel(0, 1); }},
-              8, 1, 1);
-    addButton({"ShiftUp", QStringLiteral("\u2191"), tr("Shift the level shown one cell up"),
+              row, 1, 1);
+    addButton({"ShiftUp", QStringLiteral("\u2191"),
+               tr("Shift the level shown one cell up, or move the selection"),
                QKeySequence(Qt::ALT | Qt::Key_Up), [](LevelEditor& e) { e.shiftLevel(-1, 0); }},
-              9, 0, 1);
-    addButton({"ShiftDown", QStringLiteral("\u2193"), tr("Shift the level shown one cell down"),
+              row + 1, 0, 1);
+    addButton({"ShiftDown", QStringLiteral("\u2193"),
+               tr("Shift the level shown one cell down, or move the selection"),
                QKeySequence(Qt::ALT | Qt::Key_Down), [](LevelEditor& e) { e.shiftLevel(1, 0); }},
-              9, 1, 1);
-    grid_->setRowStretch(10, 1);
-    // Escape drops a line or rectangle being dragged out, wherever the focus is.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            [this] { dispatch_([editor = &editor_] { editor->cancelShape(); }); });
+              row + 1, 1, 1);
 }
 
 QToolButton* ToolButtons::addButton(const Command& command, int row, int column, int columnSpan) {

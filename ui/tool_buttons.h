@@ -15,7 +15,8 @@ class QToolButton;
 namespace qlb {
 
 // The tools, mirror painting and the whole-level transforms: a button for each, the tool in use
-// and mirror painting shown checked, and a key for each that works anywhere in the window.
+// and mirror painting shown checked, and a key for each that works anywhere in the window; and
+// the selection's keys (see SelectionKeys).
 class ToolButtons : public QWidget {
     Q_OBJECT
 
@@ -40,6 +41,8 @@ class ToolButtons : public QWidget {
     QToolButton* addButton(const Command& command, int row, int column, int columnSpan = 2);
     void addTool(const char* name, const QString& text, const QString& doing, QKeySequence key,
                  Tool tool, int row);
+    // The four arrows that shift the level, from row on.
+    void addShifts(int row);
 
     LevelEditor& editor_;
     std::function<void(std::function<void()>)> dispatch_;

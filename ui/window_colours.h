@@ -16,5 +16,7 @@ inline constexpr Colour kButtonFace = kCanvasBackground;
 inline constexpr Colour kWindowBackground{0xE6, 0xE6, 0xE6};
 // The labels' text and the canvas's frame.
 inline constexpr Colour kWindowText{0x00, 0x00, 0x00};
+// The outline round selected cells: no kind's colour, and 3.8 against the face.
+inline constexpr Colour kSelection{0x00, 0x00, 0x8B};
 
 }  // namespace qlb::WindowColours

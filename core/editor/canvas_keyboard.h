@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "cell_cursor.h"
 
@@ -14,7 +15,9 @@ enum class CanvasKey { Left, Right, Up, Down, Home, End, Space };
 // The keyboard on the canvas: the cursor's cell, and painting from it through the same handlers
 // as the mouse. Arrows, Home and End move the cursor; with Freehand, Space paints its cell and a
 // move with Shift held paints as a stroke until Shift is let go; with a shape tool, Space marks
-// the first cell and then paints the shape to the cursor, and with Fill, Space fills from it.
+// the first cell and then paints the shape to the cursor, and with Fill, Space fills from it;
+// with Select, Space marks a selection's first corner and ends it at the cursor. While a block
+// floats, the arrows move it rather than the cursor.
 // Whether a keyboard stroke is going on is the editor's pen, so a mouse press, a release, undo or
 // redo that lifts the pen ends it too, and the next move with Shift starts a new one.
 class CanvasKeyboard {
@@ -27,12 +30,14 @@ class CanvasKeyboard {
 
     const CellCursor& cursor() const { return cursor_; }
 
-    // What the keyboard hands the editor for Button and Shift, as a mouse would.
-    static constexpr std::int16_t kLeftButton = 1;
-    static constexpr std::int16_t kShiftKey = 1;
-
   private:
     void move(CanvasKey key);
+    struct Step {
+        int rows;
+        int columns;
+    };
+    // The rows and columns an arrow steps; none for another key.
+    static std::optional<Step> arrowStep(CanvasKey key);
 
     LevelEditor& editor_;
     CellCursor cursor_;

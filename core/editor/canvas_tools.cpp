@@ -1,5 +1,7 @@
 #include "canvas_tools.h"
 
+#include <utility>
+
 #include "level_canvas.h"
 #include "level_transforms.h"
 #include "mirror_cells.h"
@@ -11,17 +13,56 @@ CanvasTools::CanvasTools(EditorView& view, LevelDocument& document, const std::i
     : view_(view),
       document_(document),
       context_{[this] { return document_.levels().level(level_); },
-               [this](Cell cell) { paintStrokeCell(cell); }, [this] { document_.endStroke(); },
+               [this](Cell cell) { paintStrokeCell(cell); },
+               [this] { document_.endStroke(); },
                [this](const std::vector<Cell>& cells) { paintCells(cells); },
-               [this](const std::vector<Cell>& cells) { showPreview(cells); }},
+               [this](const std::vector<Cell>& cells) { showPreview(cells); },
+               selectionHooks()},
       preview_(view),
+      selection_(view, document),
       level_(level),
       brush_(brush),
       painted_(std::move(painted)) {}
 
+SelectionHooks CanvasTools::selectionHooks() {
+    return {[this] { return selection_.selected(); },
+            [this](std::optional<CellRect> cells) { selection_.select(cells); },
+            [this] {
+                const FloatingBlock* const floating = selection_.floating();
+                return floating ? std::optional(floating->rect()) : std::nullopt;
+            },
+            [this] { selection_.lift(level_, ctrlAtPress_); },
+            [this](Cell at) { selection_.moveFloat(level_, at); },
+            [this] { selection_.placeFloat(level_); },
+            [this] { selection_.dropFloat(level_); }};
+}
+
 void CanvasTools::choose(Tool tool) {
-    tool_.cancel(context_, false);
+    drop();
     tool_.choose(tool);
+}
+
+void CanvasTools::drop() {
+    tool_.cancel(context_, false);
+    selection_.dropFloat(level_);
+}
+
+void CanvasTools::escape(bool pressHeld) {
+    if (tool_.dragging()) {
+        tool_.cancel(context_, pressHeld);
+    } else if (selection_.floating()) {
+        selection_.dropFloat(level_);
+    } else {
+        selection_.select(std::nullopt);
+    }
+}
+
+void CanvasTools::floatBlock(CellBlock block, std::optional<Cell> origin) {
+    drop();
+    document_.endStroke();  // a stroke held on belongs to the tool it was made with
+    tool_.choose(Tool::Select);
+    const Cell at = origin ? *origin : pointer_.value_or(Cell{0, 0});
+    selection_.floatBlock(level_, FloatingBlock(std::move(block), at));
 }
 
 void CanvasTools::toggleMirror() {
@@ -40,10 +81,12 @@ void CanvasTools::brushChanged() {
 void CanvasTools::levelShown() {
     tool_.choose(tool_.kind());
     preview_.forget();
+    selection_.forget();
 }
 
-void CanvasTools::pressAt(double x, double y, std::optional<Cell> cell) {
+void CanvasTools::pressAt(double x, double y, std::optional<Cell> cell, bool ctrl) {
     path_.pressAt(x, y);
+    ctrlAtPress_ = ctrl;
     if (cell) {
         tool_.press(context_, *cell);
     }

@@ -32,17 +32,37 @@ std::string changedOnDisk(const std::string& levelFile) {
 }
 
 std::string clipboardHoldsNoText() {
-    return "Could not paste a level: the clipboard holds no text.";
+    return "Could not paste: the clipboard holds no text.";
 }
 
 std::string clipboardTooLarge() {
-    return "Could not paste a level: the clipboard's text is larger than " +
+    return "Could not paste: the clipboard's text is larger than " +
            std::to_string(ClipboardText::kMaxBytes / ClipboardText::kMiB) +
            " MiB, far longer than a level's, and was left unread.";
 }
 
 std::string cannotPasteLevel(const std::string& failure) {
     return "Could not paste a level. " + failure;
+}
+
+std::string cannotPasteBlock(const std::string& failure) {
+    return "Could not paste a block of cells. " + failure;
+}
+
+std::string noLevelForBlock() {
+    return "Could not paste a block of cells: there is no level to put it on. New makes one.";
+}
+
+std::string selectionDescription(CellRect cells, bool floating) {
+    // "rows 3–5" or "row 3", counted from 1.
+    const auto span = [](const char* name, int first, int count) {
+        return std::string(name) + (count > 1 ? "s " : " ") + std::to_string(first + 1) +
+               (count > 1 ? "\u2013" + std::to_string(first + count) : "");
+    };
+    const std::string where =
+        span("row", cells.top, cells.rows) + ", " + span("column", cells.left, cells.columns);
+    return floating ? "a block floating at " + where + "; Enter places it, Escape drops it"
+                    : where + " selected";
 }
 
 std::string restoreQuestion(const std::string& levelFile, std::int64_t madeAt, bool fileChanged) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "cell_rect.h"
 #include "recovery_folder.h"
 
 namespace qlb::EditorMessages {
@@ -24,6 +25,14 @@ std::string clipboardHoldsNoText();
 std::string clipboardTooLarge();
 // The clipboard's text is no level: failure says where and why.
 std::string cannotPasteLevel(const std::string& failure);
+// The clipboard's text is no block of cells: failure says where and why.
+std::string cannotPasteBlock(const std::string& failure);
+// A block of cells pasted with no level in use.
+std::string noLevelForBlock();
+
+// What a listener hears of the selected cells, "rows 3–5, columns 10–14 selected", counted from
+// 1, or of a floating block there.
+std::string selectionDescription(CellRect cells, bool floating);
 
 // Whether to restore unsaved edits of levelFile kept at madeAt (seconds since the epoch), and
 // whether the file itself changed on disk since.

@@ -62,6 +62,10 @@ class EditorView {
     // The system clipboard's text, read only when it has at most ClipboardText::kMaxBytes.
     virtual ClipboardText clipboardText() const = 0;
     virtual void setClipboardText(const std::string& text) = 0;
+    // The clipboard's text with the editor's own note beside it, which says where the block of
+    // cells it holds was copied from; the note, or none when the text came from elsewhere.
+    virtual void setClipboardBlock(const std::string& text, const std::string& origin) = 0;
+    virtual std::optional<std::string> clipboardBlockOrigin() const = 0;
 };
 
 }  // namespace qlb

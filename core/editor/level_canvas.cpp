@@ -43,10 +43,14 @@ void drawLevel(EditorView& view, const LevelStore& store, int level) {
     }
 }
 
-void drawStoredCell(EditorView& view, const LevelStore& store, int level, Cell cell) {
-    const auto colour = kindColour(view, store.get(level, cell.row, cell.column));
+void drawCellAs(EditorView& view, Cell cell, CellKind kind) {
+    const auto colour = kindColour(view, kind);
     const BarStart bar = cellBar(cell.row, cell.column);
     drawCellBar(view, bar.x0, bar.y, colour ? *colour : view.backgroundColour());
+}
+
+void drawStoredCell(EditorView& view, const LevelStore& store, int level, Cell cell) {
+    drawCellAs(view, cell, store.get(level, cell.row, cell.column));
 }
 
 void drawNoLevel(EditorView& view) {
@@ -94,6 +98,13 @@ PixelRect cellOutline(int row, int column) {
     const int left = static_cast<int>(bar.x0) - kPenReach - 1;
     const int top = static_cast<int>(bar.y) - kPenReach - 1;
     return {left, top, left + kPointsPerBar + kPenWidth + 1, top + kPenWidth + 2};
+}
+
+PixelRect blockOutline(CellRect cells) {
+    const Cell last = cells.bottomRight();
+    const PixelRect first = cellOutline(cells.top, cells.left);
+    const PixelRect end = cellOutline(last.row, last.column);
+    return {first.left, first.top, end.right, end.bottom};
 }
 
 }  // namespace qlb::LevelCanvas

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cell.h"
+#include "cell_rect.h"
 #include "colour.h"
 #include "editor_view.h"
 #include "level_store.h"
@@ -62,6 +63,8 @@ std::optional<Colour> kindColour(const EditorView& view, CellKind kind);
 void drawCellBar(EditorView& view, double x0, double y, Colour colour);
 void drawCell(EditorView& view, const LevelStore& store, int level, int row, int column);
 void drawLevel(EditorView& view, const LevelStore& store, int level);
+// Draws the cell's bar as holding kind, a value that is no kind as the background.
+void drawCellAs(EditorView& view, Cell cell, CellKind kind);
 // Draws the cell as the level holds it, a value that is no kind as the background: what a shape
 // shown over it leaves when it goes.
 void drawStoredCell(EditorView& view, const LevelStore& store, int level, Cell cell);
@@ -78,6 +81,8 @@ BarStart cellBar(int row, int column);
 // The rectangle whose one-pixel outline runs through the gaps around a cell's bar, touching no
 // bar: where the keyboard's cursor is drawn.
 PixelRect cellOutline(int row, int column);
+// The same around a rectangle of cells: where a selection's outline is drawn.
+PixelRect blockOutline(CellRect cells);
 // Whether two pointer positions fall in the same cell area or in areas a row and a column apart
 // at most; false for any position that is not finite.
 bool withinOneCell(double x0, double y0, double x1, double y1);

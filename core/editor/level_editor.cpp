@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor_messages.h"
+#include "mouse_masks.h"
 #include "save_error.h"
 
 namespace qlb {
@@ -69,21 +70,22 @@ void LevelEditor::chooseBrush(CellKind kind) {
     tools_.brushChanged();
 }
 
-void LevelEditor::Form_MouseDown(std::int16_t, std::int16_t, double X, double Y) {
+void LevelEditor::Form_MouseDown(std::int16_t, std::int16_t Shift, double X, double Y) {
     const Running running(*this, "Form_MouseDown");
     tools_.cancel(false);  // a shape marked out from the keyboard gives way
-    penDownAt(X, Y, false);
+    penDownAt(X, Y, false, (Shift & MouseMasks::kCtrlKey) != 0);
 }
 
-void LevelEditor::penDownAt(double X, double Y, bool byKeyboard) {
+void LevelEditor::penDownAt(double X, double Y, bool byKeyboard, bool ctrl) {
     document_.endStroke();  // a stroke going on ends at a new press
     penByKeyboard_ = byKeyboard;
     penDown_ = true;
-    drawthingy(X, Y, ToolStep::Press);
+    drawthingy(X, Y, ToolStep::Press, ctrl);
 }
 
 void LevelEditor::Form_MouseMove(std::int16_t, std::int16_t, double X, double Y) {
     const Running running(*this, "Form_MouseMove");
+    tools_.pointerOver(cellAt(X, Y));
     drawthingy(X, Y);
 }
 
@@ -109,15 +111,18 @@ void LevelEditor::keyboardPenUp() {
     }
 }
 
-void LevelEditor::drawthingy(double X, double Y, ToolStep step) {
+std::optional<Cell> LevelEditor::cellAt(double X, double Y) const {
+    return hasLevel() ? LevelCanvas::cellInside(X, Y) : std::nullopt;
+}
+
+void LevelEditor::drawthingy(double X, double Y, ToolStep step, bool ctrl) {
     if (!penDown_) {
         return;
     }
-    const std::optional<Cell> cell = hasLevel() ? LevelCanvas::cellInside(X, Y) : std::nullopt;
     if (step == ToolStep::Press) {
-        tools_.pressAt(X, Y, cell);
+        tools_.pressAt(X, Y, cellAt(X, Y), ctrl);
     } else {
-        tools_.moveTo(X, Y, cell);
+        tools_.moveTo(X, Y, cellAt(X, Y));
     }
 }
 
@@ -139,6 +144,11 @@ void LevelEditor::toggleMirror() {
 void LevelEditor::cancelShape() {
     const Running running(*this, "cancelShape");
     tools_.cancel(penDown_ && !penByKeyboard_);
+}
+
+void LevelEditor::escape() {
+    const Running running(*this, "escape");
+    tools_.escape(penDown_ && !penByKeyboard_);
 }
 
 void LevelEditor::keyboardToolAt(Cell cell) {
@@ -206,7 +216,7 @@ void LevelEditor::showOutcome(const OperationOutcome& outcome) {
     if (outcome.refused()) {
         view_.showMessage(EditorMessages::tooManyLevels());
     } else if (const LevelChange* const change = outcome.change()) {
-        tools_.cancel(false);  // a shape marked out belongs to the levels as they were
+        tools_.drop();  // what is marked out or floats belongs to the levels as they were
         showChange(*change);
     }
 }
@@ -264,7 +274,7 @@ void LevelEditor::save() {
 void LevelEditor::undo() {
     const Running running(*this, "undo");
     penDown_ = false;
-    tools_.cancel(false);
+    tools_.drop();
     if (const std::optional<LevelChange> change = document_.undo()) {
         showChange(*change);
     }
@@ -273,7 +283,7 @@ void LevelEditor::undo() {
 void LevelEditor::redo() {
     const Running running(*this, "redo");
     penDown_ = false;
-    tools_.cancel(false);
+    tools_.drop();
     if (const std::optional<LevelChange> change = document_.redo()) {
         showChange(*change);
     }

@@ -59,13 +59,16 @@ class LevelEditor {
     void Command6_Click() { chooseBrush(kStrong); }     // "Strong"
     void Command3_Click() { chooseBrush(kEmpty); }      // "Empty"
 
-    // Button and Shift are which mouse buttons and modifier keys; painting ignores them. Each
-    // step goes to the tool in use (see ActiveTool), in the cell under the pointer; with
-    // Freehand, a move also paints every cell on the straight way from the last position to the
-    // new one (see PointerPath).
+    // Button and Shift are which mouse buttons and modifier keys; painting ignores them, and
+    // the Select tool copies cells it moves while a press holds Ctrl. Each step goes to the
+    // tool in use (see ActiveTool), in the cell under the pointer; with Freehand, a move also
+    // paints every cell on the straight way from the last position to the new one (see
+    // PointerPath).
     void Form_MouseDown(std::int16_t Button, std::int16_t Shift, double X, double Y);
     void Form_MouseMove(std::int16_t Button, std::int16_t Shift, double X, double Y);
     void Form_MouseUp(std::int16_t Button, std::int16_t Shift, double X, double Y);
+    // The pointer left the canvas's surface: a block pasted now floats at the level's top-left.
+    void pointerLeft() { tools_.pointerOver(std::nullopt); }
     // A press that the keyboard makes: the pen goes down as for a mouse press, and the stroke
     // counts as the keyboard's until the pen is lifted.
     void keyboardPenDown(double X, double Y);
@@ -88,6 +91,8 @@ class LevelEditor {
     void moveLevelDown() { moveLevel(currentLevel_, currentLevel_ + 1, "moveLevelDown"); }
     // Takes level from to place to (both 0-based, in use), where it is shown.
     void moveLevel(int from, int to, const char* handler = "moveLevel");
+    // Copy, Paste and the transforms act on the selected cells or the floating block when
+    // there is one (see LevelOperations), and Paste floats a block's text.
     void copyLevel();
     void pasteLevel() { operate("pasteLevel", &LevelOperations::paste); }
     void pasteLevelAsNew() { operate("pasteLevelAsNew", &LevelOperations::pasteAsNew); }
@@ -100,15 +105,26 @@ class LevelEditor {
     // the middle column too, in the same edit.
     void toggleMirror();
     bool mirror() const { return tools_.mirror(); }
-    // Escape: a line or rectangle being dragged out goes, painting nothing; so does the rest of
-    // its drag, the release included.
+    // A line or rectangle being dragged out goes, painting nothing; so does the rest of its
+    // drag, the release included.
     void cancelShape();
+    // Escape: cancels what is being dragged or marked out as cancelShape does; with nothing such,
+    // drops a floating block, or else the selection (see CanvasTools::escape).
+    void escape();
     bool shapeActive() const { return tools_.dragging(); }
     // The keyboard's Space on the cursor's cell: paints it, marks a shape's first cell, paints
     // the shape marked out to here, or fills from here.
     void keyboardToolAt(Cell cell);
     // The cursor moved to cell: a shape being marked out from the keyboard follows it.
     void keyboardShapeTo(Cell cell);
+
+    // The selection (see CellSelection): all of the level shown; the selected cells copied and
+    // emptied, or emptied; the floating block placed as one edit.
+    void selectAll() { operate("selectAll", &LevelOperations::selectAll); }
+    void cutSelection() { operate("cutSelection", &LevelOperations::cut); }
+    void clearSelection() { operate("clearSelection", &LevelOperations::clear); }
+    void placeFloat() { operate("placeFloat", &LevelOperations::place); }
+    const CellSelection& selection() const { return tools_.selection(); }
 
     // Whole-level transforms of the level shown, each one edit.
     void flipLeftRight() { operate("flipLeftRight", &LevelOperations::flipLeftRight); }
@@ -142,10 +158,12 @@ class LevelEditor {
     };
 
     enum class ToolStep { Press, Move };
-    void penDownAt(double X, double Y, bool byKeyboard);
+    void penDownAt(double X, double Y, bool byKeyboard, bool ctrl = false);
     // The tool's step at the pointer while the pen is down, in the cell under it when that is a
     // cell of a level.
-    void drawthingy(double X, double Y, ToolStep step = ToolStep::Move);
+    void drawthingy(double X, double Y, ToolStep step = ToolStep::Move, bool ctrl = false);
+    // The cell of a level under the pointer, if it is over one.
+    std::optional<Cell> cellAt(double X, double Y) const;
     void chooseBrush(CellKind kind);
 
     // The selector for a count of levels just read, standing on the first.
@@ -181,7 +199,7 @@ class LevelEditor {
     const char* running_ = nullptr;  // the handler that runs now
     CanvasTools tools_{view_, document_, currentLevel_, brushKind_,
                        [this] { recovery_.tellFailures(); }};
-    LevelOperations operations_{view_, document_};
+    LevelOperations operations_{view_, document_, tools_};
     EditRecovery recovery_{view_};
 };
 

@@ -6,12 +6,11 @@
 namespace qlb {
 
 void LineReader::fail(const std::string& reason) const {
-    failAfter(0, reason);
+    throw LoadError::atLine(fileName_, lineNumber_, reason);
 }
 
 void LineReader::failAfter(int after, const std::string& reason) const {
-    const int line = lineNumber_ + after;
-    throw LoadError(std::string(fileName_) + ", line " + std::to_string(line) + ": ", line, reason);
+    throw LoadError::atLine(fileName_, lineNumber_ + after, reason);
 }
 
 void LineReader::failAtEnd(const std::string& reason) const {
@@ -81,11 +80,8 @@ std::int16_t LineReader::nextNumberOrFail() {
             break;  // the rest of the line, however long, would not change the message
         }
     }
-    if (!scan.isWholeNumber()) {
-        fail(scan.quoted() + " is not a whole number");
-    }
-    if (!scan.isInRange()) {
-        fail(scan.quoted() + " is outside the range -32768 to 32767");
+    if (const std::optional<std::string> fault = scan.fault()) {
+        fail(*fault);
     }
     return scan.value();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,16 @@ class LineScan {
         return !wellFormed_ && length_ > LevelTextCharacters::kQuotedTextLimit;
     }
     bool isInRange() const { return magnitude_ <= (negative_ ? 32768 : 32767); }
+    // What is wrong with the text as a cell's value, or none for a whole number in range.
+    std::optional<std::string> fault() const {
+        if (!isWholeNumber()) {
+            return quoted() + " is not a whole number";
+        }
+        if (!isInRange()) {
+            return quoted() + " is outside the range -32768 to 32767";
+        }
+        return std::nullopt;
+    }
     std::int16_t value() const {
         return static_cast<std::int16_t>(negative_ ? -magnitude_ : magnitude_);
     }

@@ -23,6 +23,12 @@ class LoadError : public std::runtime_error {
     // What is wrong without where: the whole message when no line is at fault.
     std::string_view reason() const { return std::string_view(what()).substr(reasonStart_); }
 
+    // "source, line N: reason": what a text's reader says of its faulty line.
+    static LoadError atLine(std::string_view source, int line, const std::string& reason) {
+        return LoadError(std::string(source) + ", line " + std::to_string(line) + ": ", line,
+                         reason);
+    }
+
   private:
     // Kept apart from the message, which is shared, so that copying the error cannot fail.
     int line_ = 0;

@@ -8,6 +8,8 @@ ActiveTool::Value ActiveTool::valueOf(Tool tool) {
             return FreehandTool();
         case Tool::Fill:
             return FillTool();
+        case Tool::Select:
+            return SelectTool();
         case Tool::Line:
         case Tool::Rectangle:
         case Tool::FilledRectangle:
@@ -23,7 +25,8 @@ void ActiveTool::choose(Tool tool) {
 
 bool ActiveTool::dragging() const {
     const ShapeTool* const shape = std::get_if<ShapeTool>(&value_);
-    return shape != nullptr && shape->dragging();
+    const SelectTool* const select = std::get_if<SelectTool>(&value_);
+    return (shape != nullptr && shape->dragging()) || (select != nullptr && select->dragging());
 }
 
 void ActiveTool::press(const ToolContext& context, Cell cell) {

@@ -6,6 +6,7 @@
 
 #include "fill_tool.h"
 #include "freehand_tool.h"
+#include "select_tool.h"
 #include "shape_tool.h"
 #include "tool.h"
 #include "tool_context.h"
@@ -19,7 +20,8 @@ class ActiveTool {
   public:
     Tool kind() const { return kind_; }
     void choose(Tool tool);
-    // Whether a shape is being dragged or marked out, and not cancelled.
+    // Whether a shape or a selection is being dragged or marked out, or selected cells or a
+    // floating block dragged, and not cancelled.
     bool dragging() const;
 
     void press(const ToolContext& context, Cell cell);
@@ -30,7 +32,7 @@ class ActiveTool {
     void cancel(const ToolContext& context, bool pressHeld);
 
   private:
-    using Value = std::variant<FreehandTool, ShapeTool, FillTool>;
+    using Value = std::variant<FreehandTool, ShapeTool, FillTool, SelectTool>;
     static Value valueOf(Tool tool);
 
     template <typename Step>

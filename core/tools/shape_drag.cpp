@@ -34,6 +34,7 @@ std::vector<Cell> ShapeDrag::cells() const {
             return filledRectangle(start_, end_);
         case Tool::Freehand:
         case Tool::Fill:
+        case Tool::Select:
             break;
     }
     return {};

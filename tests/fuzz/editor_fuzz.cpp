@@ -7,8 +7,10 @@
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 
+#include "cell_rect.h"
 #include "file_bytes.h"
 #include "fuzz_check.h"
 #include "level_editor.h"
@@ -51,9 +53,16 @@ enum class Action {
     Delete,
     Save,
     Undo,
-    Redo
+    Redo,
+    ChooseTool,
+    SelectionKey,
+    Paste
 };
-constexpr int kActions = static_cast<int>(Action::Redo) + 1;
+constexpr int kActions = static_cast<int>(Action::Paste) + 1;
+
+// The tools a byte chooses from, Select the most often.
+constexpr Tool kTools[] = {Tool::Freehand, Tool::Line,   Tool::Rectangle, Tool::FilledRectangle,
+                           Tool::Fill,     Tool::Select, Tool::Select,    Tool::Select};
 
 double pointerValue(FuzzedDataProvider& input) {
     switch (input.ConsumeIntegralInRange(0, 4)) {
@@ -91,6 +100,53 @@ bool sameCells(const LevelStore& a, const LevelStore& b) {
     return true;
 }
 
+// One of the keys that act on the selection or a floating block, or on the level without them.
+void selectionKey(LevelEditor& editor, FuzzedDataProvider& input) {
+    switch (input.ConsumeIntegralInRange(0, 9)) {
+        case 0:
+            editor.selectAll();
+            break;
+        case 1:
+            editor.copyLevel();
+            break;
+        case 2:
+            editor.cutSelection();
+            break;
+        case 3:
+            editor.clearSelection();
+            break;
+        case 4:
+            editor.placeFloat();
+            break;
+        case 5:
+            editor.escape();
+            break;
+        case 6:
+            editor.flipLeftRight();
+            break;
+        case 7:
+            editor.flipTopBottom();
+            break;
+        default:
+            editor.shiftLevel(input.ConsumeIntegralInRange(-1, 1),
+                              input.ConsumeIntegralInRange(-1, 1));
+            break;
+    }
+}
+
+// Ctrl+V of what was copied, or of text and a note of where it came from as any program may put
+// them on the clipboard.
+void paste(LevelEditor& editor, RecordingView& view, FuzzedDataProvider& input) {
+    if (input.ConsumeBool()) {
+        view.clipboard = input.ConsumeRandomLengthString(96);
+        view.clipboardOrigin.reset();
+        if (input.ConsumeBool()) {
+            view.clipboardOrigin = input.ConsumeRandomLengthString(8);
+        }
+    }
+    editor.pasteLevel();
+}
+
 // Checks the rules after a step, then lets the view forget the step, which keeps it small.
 void checkInvariants(const LevelEditor& editor, RecordingView& view) {
     const std::int16_t count = editor.levelCount();
@@ -102,6 +158,10 @@ void checkInvariants(const LevelEditor& editor, RecordingView& view) {
             "the selector's maximum is levelCount, or 1 with no level");
     require(view.status.empty(), "every handler ends with an empty status");
     require(view.pointsOutsideFrame == 0, "every plotted point lies inside the frame");
+    const std::optional<CellRect> outline = editor.selection().outline();
+    require(!outline || (count > 0 && CellRect::wholeLevel().contains(outline->topLeft()) &&
+                         CellRect::wholeLevel().contains(outline->bottomRight())),
+            "a selection or a floating block lies inside a level in use");
     view.forget();
 }
 
@@ -211,6 +271,15 @@ void step(LevelEditor& editor, RecordingView& view, FuzzedDataProvider& input, S
             break;
         case Action::Redo:
             editor.redo();
+            break;
+        case Action::ChooseTool:
+            editor.chooseTool(input.PickValueInArray(kTools));
+            break;
+        case Action::SelectionKey:
+            selectionKey(editor, input);
+            break;
+        case Action::Paste:
+            paste(editor, view, input);
             break;
     }
 }

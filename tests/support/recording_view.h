@@ -68,7 +68,15 @@ class RecordingView : public EditorView {
     ClipboardText clipboardText() const override {
         return clipboard ? ClipboardText::of(*clipboard) : ClipboardText::none();
     }
-    void setClipboardText(const std::string& text) override { clipboard = text; }
+    void setClipboardText(const std::string& text) override {
+        clipboard = text;
+        clipboardOrigin.reset();
+    }
+    void setClipboardBlock(const std::string& text, const std::string& origin) override {
+        clipboard = text;
+        clipboardOrigin = origin;
+    }
+    std::optional<std::string> clipboardBlockOrigin() const override { return clipboardOrigin; }
 
     // The user moves the selector's thumb to value (kept inside the range).
     void userMovesSelector(std::int16_t value) { setSelectorValue(value); }
@@ -106,7 +114,9 @@ class RecordingView : public EditorView {
     };
     std::vector<Change> changes;
     std::optional<std::string> clipboard;  // the system clipboard's text
-    int pointsOutsideFrame = 0;            // kept across forget()
+    // The editor's note beside it; set the text alone for text another program put there.
+    std::optional<std::string> clipboardOrigin;
+    int pointsOutsideFrame = 0;  // kept across forget()
 
   private:
     void record(std::string what);

@@ -217,3 +217,42 @@ done
 wait_for_file "$work/tools.qdl"
 kill -0 "$EDITOR_PID" || x_session_fail "The editor ended"
 echo "A line, a rectangle, a fill, a mirrored stroke, two flips, a shift and an undone one reached levels.qdl"
+
+# A selection: the filled block of the level shown selected with S and copied, then pasted on
+# the level before, where it floats where it came from; dragged and moved a cell right with
+# Alt+Right, placed with Enter, and saved.
+xdotool key s
+drag_cells 33 25 36 28
+xdotool key ctrl+c
+printf '1 1 1 1\r\n%.0s' 1 2 3 4 >"$work/block.txt"
+for _ in $(seq 100); do
+  xclip -selection clipboard -o 2>/dev/null | cmp -s "$work/block.txt" - && break
+  sleep 0.1
+done
+xclip -selection clipboard -o | cmp -s "$work/block.txt" - ||
+  x_session_fail "The clipboard does not hold the selected block as rows of values"
+xclip -selection clipboard -t TARGETS -o | grep -qx 'application/x-quandrel-block-origin' ||
+  x_session_fail "The clipboard does not say where the block came from"
+xdotool key ctrl+Prior ctrl+v
+wait_for_white "$(cell_x 25)" "$(cell_y 33)"
+drag_cells 34 26 14 6
+wait_for_no_white "$(cell_x 28)" "$(cell_y 36)"
+xdotool key alt+Right
+wait_for_no_white "$(cell_x 5)" "$(cell_y 13)"
+xdotool key Return ctrl+s
+block_cells=()
+for row in $(seq 13 16); do
+  for column in $(seq 6 9); do
+    block_cells+=($((row * 31 + column)))
+  done
+done
+{
+  printf '4\r\n'
+  level_text 0 "${stroke_cells[@]}"
+  level_text 0 "${stroke_cells[@]}"
+  level_text "${stroke_cells[@]}" "${block_cells[@]}"
+  level_text "${tool_cells[@]}"
+} >"$work/selection.qdl"
+wait_for_file "$work/selection.qdl"
+kill -0 "$EDITOR_PID" || x_session_fail "The editor ended"
+echo "A block selected, copied, pasted on another level, dragged, moved, placed and saved reached levels.qdl"

@@ -206,7 +206,7 @@ class Form1LevelPanelTest : public QObject {
         open_->driver.pressKeys(QKeySequence(Qt::CTRL | Qt::Key_V));
         QCOMPARE(watcher.boxes().size(), std::size_t(1));
         QCOMPARE(watcher.boxes().front().text,
-                 QStringLiteral("Could not paste a level. The clipboard's text, line 3: "
+                 QStringLiteral("Could not paste a block of cells. The clipboard's text, line 3: "
                                 "\"three\" is not a whole number"));
         QCOMPARE(order(), (QList<int>{0, 1, 2}));
         QVERIFY(!editor().canUndo());
@@ -221,7 +221,7 @@ class Form1LevelPanelTest : public QObject {
         open_->driver.click("PasteLevelAsNew");
         QCOMPARE(watcher.boxes().size(), std::size_t(2));
         for (const ModalBoxWatcher::Box& box : watcher.boxes()) {
-            QCOMPARE(box.text, QStringLiteral("Could not paste a level: the clipboard's text is "
+            QCOMPARE(box.text, QStringLiteral("Could not paste: the clipboard's text is "
                                               "larger than 1 MiB, far longer than a level's, and "
                                               "was left unread."));
         }

@@ -22,11 +22,7 @@ class Form1ToolsTest : public QObject {
     std::unique_ptr<OpenForm<>> open_;
 
     const LevelEditor& editor() const { return open_->form.editor(); }
-    // A client-area point inside the cell's bar.
-    static QPoint at(int row, int column) {
-        const LevelCanvas::BarStart bar = LevelCanvas::cellBar(row, column);
-        return {static_cast<int>(bar.x0) + 2, static_cast<int>(bar.y)};
-    }
+    static QPoint at(int row, int column) { return FormDriver::inCell(row, column); }
     void key(const QKeySequence& keys) { open_->driver.pressKeys(keys); }
     bool checked(const char* button) const {
         return open_->driver.control<QToolButton>(button)->isChecked();
@@ -47,6 +43,7 @@ class Form1ToolsTest : public QObject {
               std::tuple{QKeySequence(Qt::SHIFT | Qt::Key_R), Tool::FilledRectangle,
                          "FilledRectangleTool"},
               std::tuple{QKeySequence(Qt::Key_F), Tool::Fill, "FillTool"},
+              std::tuple{QKeySequence(Qt::Key_S), Tool::Select, "SelectTool"},
               std::tuple{QKeySequence(Qt::Key_B), Tool::Freehand, "FreehandTool"}}) {
             key(keys);
             QCOMPARE(editor().tool(), tool);

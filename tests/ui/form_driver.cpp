@@ -7,6 +7,8 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
+#include "level_canvas.h"
+
 namespace qlb {
 
 bool FormDriver::open() {
@@ -26,6 +28,11 @@ QWindow* FormDriver::window() const {
 QPoint FormDriver::centreOf(const char* name) const {
     const QWidget* const found = control(name);
     return found->mapTo(&form_, found->rect().center());
+}
+
+QPoint FormDriver::inCell(int row, int column) {
+    const LevelCanvas::BarStart bar = LevelCanvas::cellBar(row, column);
+    return {static_cast<int>(bar.x0) + 2, static_cast<int>(bar.y)};
 }
 
 QPoint FormDriver::scrollBarPart(QStyle::SubControl part) const {

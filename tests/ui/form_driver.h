@@ -32,6 +32,8 @@ class FormDriver {
         return found;
     }
     QPoint centreOf(const char* name) const;
+    // A client-area point inside the bar of the level's cell.
+    static QPoint inCell(int row, int column);
     // Where a part of VScroll1 is now, such as its thumb or an arrow.
     QPoint scrollBarPart(QStyle::SubControl part) const;
 
