@@ -34,6 +34,35 @@ const QImage& ZoomedImage::shown(const QImage& source, const QRect& onScreen) {
     return zoomed_;
 }
 
+namespace {
+
+// One row of source pixels from left, each as factor pixels at to: with the factor known at
+// compile time, the copies of a pixel are one store rather than a loop.
+template <int Factor>
+void zoomRow(const QRgb* from, int count, QRgb* to) {
+    for (int x = 0; x < count; ++x, to += Factor) {
+        const QRgb pixel = from[x];
+        for (int i = 0; i < Factor; ++i) {
+            to[i] = pixel;
+        }
+    }
+}
+
+void zoomRow(int factor, const QRgb* from, int count, QRgb* to) {
+    switch (factor) {
+        case 2:
+            zoomRow<2>(from, count, to);
+            break;
+        case 3:
+            zoomRow<3>(from, count, to);
+            break;
+        default:
+            zoomRow<4>(from, count, to);
+    }
+}
+
+}  // namespace
+
 void ZoomedImage::copy(const QImage& source, const QRect& area) {
     const int factor = zoom_.factor();
     const QRect copied = area & source.rect();
@@ -42,10 +71,7 @@ void ZoomedImage::copy(const QImage& source, const QRect& area) {
     for (int y = copied.top(); y <= copied.bottom(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + copied.left();
         auto* const first = reinterpret_cast<QRgb*>(zoomed_.scanLine(y * factor)) + left;
-        QRgb* to = first;
-        for (int x = 0; x < copied.width(); ++x, to += factor) {
-            std::fill_n(to, factor, from[x]);
-        }
+        zoomRow(factor, from, copied.width(), first);
         // The row's other lines are copies of its first.
         for (int line = 1; line < factor; ++line) {
             std::memcpy(reinterpret_cast<QRgb*>(zoomed_.scanLine(y * factor + line)) + left, first,
